@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <exception>
+#include <utility>
 #include <filesystem>
 
 #include "ads/reklama.h"
@@ -124,7 +125,7 @@ bool TfmLoading::LoadGraphics() {
   container.AfterRecord = [this] { ProcessMessages(); };
   try {
     if (!container.LoadFromFile()) return false;
-    LoadSprites(container, FTargets.Sprites, [this] { ProcessMessages(); });
+    LoadSprites(std::move(container), FTargets.Sprites, [this] { ProcessMessages(); });
   } catch (const std::exception&) {
     LoadError = 1;
     return false;

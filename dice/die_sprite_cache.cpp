@@ -1,29 +1,39 @@
 #include "dice/die_sprite_cache.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
+#include <span>
 #include <system_error>
 #include <vector>
 
-#include "base/image.h"
 #include "dice/dice_scene.h"
 #include "dice/die_sprites.h"
 #include "gfx/file_io.h"
 #include "gfx/surface_collection.h"
+#include "platform/mapped_file.h"
+#include "platform/surface.h"
 
 namespace {
 
-constexpr std::string_view kMagic = "THOUSAND DIE SPRITES 1\n";
+constexpr std::string_view kMagic = "THOUSAND DIE SPRITES 2\n";
 constexpr std::size_t kSpritePixels = static_cast<std::size_t>(DieSpriteWidth) * DieSpriteHeight;
 constexpr std::size_t kSpriteBytes = kSpritePixels * sizeof(std::uint32_t);
+constexpr std::size_t kSheetBytes = kSpriteBytes * 6 * DieSpriteFrames;
+// The sprites are shown straight from the mapped file, so their pixels start on a boundary
+// that suits any load.
+constexpr std::size_t kPixelAlignment = 64;
 
-// The header: the magic, then the key with its length in front.
+// The header: the magic, then the key with its length in front, padded with zeros to the
+// pixels' alignment.
 std::string Header(const std::string& key) {
   std::string header(kMagic);
   const auto length = static_cast<std::uint32_t>(key.size());
   for (int shift = 0; shift < 32; shift += 8) header.push_back(static_cast<char>((length >> shift) & 0xFF));
-  return header + key;
+  header += key;
+  header.resize((header.size() + kPixelAlignment - 1) / kPixelAlignment * kPixelAlignment, '\0');
+  return header;
 }
 
 // Every sprite of the sheet in file order: faces 1 to 6, each in all its frames.
@@ -37,24 +47,24 @@ void ForEachSprite(TVisit visit) {
 
 bool ReadDieSpriteCache(const std::string& fileName, const std::string& key, TSurfaceSortCollection& sprites) {
   sprites.Clear();
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
+  const std::shared_ptr<TMappedFile> file = TMappedFile::Open(fileName);
+  if (!file) return false;
   const std::string header = Header(key);
-  std::string read(header.size(), '\0');
-  if (!in.read(read.data(), static_cast<std::streamsize>(read.size())) || read != header) return false;
-  TImage image{DieSpriteWidth, DieSpriteHeight, std::vector<std::uint32_t>(kSpritePixels)};
+  const std::span<std::byte> bytes = file->Bytes();
+  // Nothing may follow the sheet: a longer file is not one this program wrote.
+  if (bytes.size() != header.size() + kSheetBytes || std::memcmp(bytes.data(), header.data(), header.size()) != 0)
+    return false;
+  // Mapped rather than read: only the frames the dice turn to are ever brought in.
+  auto* pixels = reinterpret_cast<std::uint32_t*>(bytes.data() + header.size());
   bool whole = true;
   ForEachSprite([&](const std::string& name) {
-    if (!whole) return;
-    whole = static_cast<bool>(in.read(reinterpret_cast<char*>(image.Pixels.data()), kSpriteBytes));
-    if (whole) sprites.AddSurface(name, image);
+    auto sprite = std::make_unique<TSurface>();
+    whole = whole && sprite->ShowPixels(file, pixels, DieSpriteWidth, DieSpriteHeight) &&
+            sprites.AddSurface(name, std::move(sprite)) >= 0;
+    pixels += kSpritePixels;
   });
-  // Nothing may follow the sheet: a longer file is not one this program wrote.
-  if (!whole || in.peek() != std::ifstream::traits_type::eof()) {
-    sprites.Clear();
-    return false;
-  }
-  return true;
+  if (!whole) sprites.Clear();
+  return whole;
 }
 
 bool WriteDieSpriteCache(const std::string& fileName, const std::string& key, const TSurfaceSortCollection& sprites) {

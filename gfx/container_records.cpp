@@ -14,13 +14,7 @@ std::string Le32(std::uint32_t value) { return IntToBin4(static_cast<std::int32_
 
 }  // namespace
 
-std::optional<std::string> ReadContainerFile(const std::string& fileName) {
-  const auto blocks = ReadFileToBlocks(fileName);
-  if (!blocks) return std::nullopt;
-  std::string bytes;
-  for (const std::string& block : *blocks) bytes += block;
-  return bytes;
-}
+std::optional<std::string> ReadContainerFile(const std::string& fileName) { return ReadFileToString(fileName); }
 
 std::vector<TContainerRecord> SplitContainer(std::string_view bytes, std::string_view fileName) {
   std::vector<TContainerRecord> records;

@@ -23,7 +23,7 @@ struct TContainerRecord {
   std::string_view Data;
 };
 
-// The whole container file, read as the game reads it (ReadFileToBlocks): nothing when it is
+// The whole container file, read as the game reads it (ReadFileToString): nothing when it is
 // missing (silently) or unreadable (the read-error message is shown).
 std::optional<std::string> ReadContainerFile(const std::string& fileName);
 

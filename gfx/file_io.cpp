@@ -101,6 +101,12 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
 
 std::optional<std::string> ReadFileToString(const std::string& fileName, std::size_t limit) {
   std::string result;
+  // Room for the whole file at once: growing block by block copies a large file many times
+  // over. A file too large to hold grows as it is read and fails there, as it always did.
+  constexpr std::uintmax_t kLargestRoom = std::uintmax_t{1} << 28;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(fileName, error);
+  if (!error) result.reserve(static_cast<std::size_t>(std::min({size, limit == 0 ? size : limit + kBlockSize, kLargestRoom})));
   const bool ok = ReadBlocks(
       fileName, [&](std::string_view block) { result.append(block); },
       [&] { return limit != 0 && result.size() >= limit; });

@@ -79,6 +79,8 @@ void TGraphCollection::SetColorKey(int index, std::uint32_t colorKey) {
 
 const TImage& TGraphCollection::GetGraphic(int index) const { return FEntries.at(index).Image; }
 
+TImage TGraphCollection::TakeGraphic(int index) { return std::exchange(FEntries.at(index).Image, TImage{}); }
+
 void TGraphCollection::Delete(int index) {
   FEntries.at(index);  // the same range check as every other accessor
   FEntries.erase(FEntries.begin() + index);

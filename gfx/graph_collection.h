@@ -38,6 +38,8 @@ public:
   std::uint32_t GetColorKey(int index) const;
   void SetColorKey(int index, std::uint32_t colorKey);
   const TImage& GetGraphic(int index) const;
+  // The entry's image, moved out: the entry keeps its name and colour key and an empty image.
+  TImage TakeGraphic(int index);
   void Delete(int index);
   void Clear();
 

@@ -1,12 +1,13 @@
 #include "gfx/surface_collection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/image.h"
 
-std::unique_ptr<TSurface> TSurfaceCollection::MakeSurface(const TImage& image) {
+std::unique_ptr<TSurface> TSurfaceCollection::MakeSurface(TImage image) {
   auto surface = std::make_unique<TSurface>();
-  if (!surface->LoadImage(image)) return nullptr;
+  if (!surface->LoadImage(std::move(image))) return nullptr;
   return surface;
 }
 
@@ -48,8 +49,11 @@ TSurface* TSurfaceSortCollection::FindSurface(const std::string& name) const {
   return found.Found ? FEntries[found.Index].Surface.get() : nullptr;
 }
 
-int TSurfaceSortCollection::AddSurface(const std::string& name, const TImage& image) {
-  std::unique_ptr<TSurface> surface = MakeSurface(image);
+int TSurfaceSortCollection::AddSurface(const std::string& name, TImage image) {
+  return AddSurface(name, MakeSurface(std::move(image)));
+}
+
+int TSurfaceSortCollection::AddSurface(const std::string& name, std::unique_ptr<TSurface> surface) {
   if (!surface) return -1;
   const TFindResult found = Find(name);
   if (found.Found)

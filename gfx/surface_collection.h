@@ -35,7 +35,7 @@ protected:
     std::string Name;
     std::unique_ptr<TSurface> Surface;
   };
-  static std::unique_ptr<TSurface> MakeSurface(const TImage& image);
+  static std::unique_ptr<TSurface> MakeSurface(TImage image);
   bool InRange(int index) const { return index >= 0 && index < Count(); }
 
   std::vector<TEntry> FEntries;
@@ -58,8 +58,10 @@ public:
   // The surface of that name, or nullptr: a sprite that is not found is simply not drawn.
   TSurface* FindSurface(const std::string& name) const;
 
-  // Puts a surface made from the image under the name, replacing the surface of an entry of
-  // that name. Gives the entry's index, or -1 (list unchanged) when the image is unusable.
-  // The caller sets the colour key afterwards.
-  int AddSurface(const std::string& name, const TImage& image);
+  // Puts a surface made from the image (its pixels taken over) under the name, replacing the
+  // surface of an entry of that name. Gives the entry's index, or -1 (list unchanged) when the
+  // image is unusable. The caller sets the colour key afterwards.
+  int AddSurface(const std::string& name, TImage image);
+  // The same for a surface made by the caller; -1 for none.
+  int AddSurface(const std::string& name, std::unique_ptr<TSurface> surface);
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "base/image.h"
 
@@ -39,9 +41,10 @@ SDL_Rect ToSdl(long long left, long long top, long long w, long long h) {
 
 TSurface::~TSurface() { Replace(nullptr); }
 
-void TSurface::Replace(SDL_Surface* surface) {
+void TSurface::Replace(SDL_Surface* surface, std::shared_ptr<void> pixelOwner) {
   if (FSurface) SDL_FreeSurface(FSurface);
   FSurface = surface;
+  FPixelOwner = std::move(pixelOwner);
   // Set once the surface has its final format: a key set before a conversion would be lost.
   if (FSurface) SDL_SetColorKey(FSurface, SDL_TRUE, FColorKey);
 }
@@ -60,23 +63,26 @@ bool TSurface::SetSize(int width, int height) {
   return FSurface != nullptr;
 }
 
-bool TSurface::LoadImage(const TImage& image) {
+bool TSurface::LoadImage(TImage image) {
   if (!UsableSize(image.Width, image.Height) ||
       image.Pixels.size() != static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height)) {
     Replace(nullptr);
     return false;
   }
   if (image.Pixels.empty()) return SetSize(image.Width, image.Height);
-  // The image's memory already has the XRGB layout; SDL copies it into a surface of its own.
-  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(image.Pixels.data()), image.Width, image.Height, 32, image.Width * 4,
-      kFormat);
-  if (!view) {
+  // The image's memory already has the XRGB layout; the surface keeps it rather than a copy.
+  auto pixels = std::make_shared<std::vector<std::uint32_t>>(std::move(image.Pixels));
+  std::uint32_t* first = pixels->data();
+  return ShowPixels(std::move(pixels), first, image.Width, image.Height);
+}
+
+bool TSurface::ShowPixels(std::shared_ptr<void> owner, std::uint32_t* pixels, int width, int height) {
+  if (!UsableSize(width, height) || !pixels || width == 0 || height == 0) {
     Replace(nullptr);
     return false;
   }
-  Replace(SDL_ConvertSurfaceFormat(view, kFormat, 0));
-  SDL_FreeSurface(view);
+  Replace(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, kFormat), std::move(owner));
+  if (!FSurface) FPixelOwner.reset();
   return FSurface != nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "base/rect.h"
 
@@ -17,9 +18,13 @@ public:
   TSurface(const TSurface&) = delete;
   TSurface& operator=(const TSurface&) = delete;
 
-  // Both give false (and leave an empty surface) when the size or the image is unusable.
+  // These give false (and leave an empty surface) when the size or the image is unusable.
   bool SetSize(int width, int height);
-  bool LoadImage(const TImage& image);
+  // Takes the image's pixels as its own, without a copy.
+  bool LoadImage(TImage image);
+  // Shows `width` x `height` pixels kept elsewhere, rows without gaps, without a copy: `owner`
+  // keeps them alive while the surface shows them. Drawing onto the surface writes into them.
+  bool ShowPixels(std::shared_ptr<void> owner, std::uint32_t* pixels, int width, int height);
 
   int Width() const;
   int Height() const;
@@ -52,9 +57,10 @@ public:
   void SetColorKey(std::uint32_t key);
 
 private:
-  void Replace(SDL_Surface* surface);
+  void Replace(SDL_Surface* surface, std::shared_ptr<void> pixelOwner = {});
   std::uint32_t* Row(int y) const;
 
   SDL_Surface* FSurface = nullptr;
+  std::shared_ptr<void> FPixelOwner;  // the pixels of a surface made over memory kept elsewhere
   std::uint32_t FColorKey = 0;
 };

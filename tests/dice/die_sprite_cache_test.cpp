@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/image.h"
 #include "dice/dice_scene.h"
@@ -41,6 +42,15 @@ TEST_F(DieSpriteCache, GivesBackTheSheetPixelForPixelUnderItsOwnKeyOnly) {
   TSurfaceSortCollection read;
   ASSERT_TRUE(ReadDieSpriteCache(File, Key, read));
   EXPECT_TRUE(SameDieSheet(read, Sheet));
+  // The sprites show the file's pixels in place: another program's new sheet must not reach them.
+  TSurfaceSortCollection other;
+  for (int face = 1; face <= 6; ++face)
+    for (int frame = 0; frame < DieSpriteFrames; ++frame)
+      other.AddSurface(DieSpriteName(face, frame), TImage{DieSpriteWidth, DieSpriteHeight,
+                                                          std::vector<std::uint32_t>(DieSpriteWidth * DieSpriteHeight)});
+  ASSERT_TRUE(WriteDieSpriteCache(File, Key, other));
+  EXPECT_TRUE(SameDieSheet(read, Sheet));
+  EXPECT_FALSE(ReadDieSpriteCache(Dir.File("cache/thousand"), Key, other)) << "a folder";
   EXPECT_FALSE(ReadDieSpriteCache(File, Key + "1", read)) << "another renderer";
   EXPECT_EQ(read.Count(), 0);
   EXPECT_FALSE(ReadDieSpriteCache(Dir.File("absent"), Key, read));

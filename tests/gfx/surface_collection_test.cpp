@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gfx/graph_collection.h"
@@ -114,7 +115,7 @@ TEST(LoadSprites, TakesEveryEntryWithItsNameAndColourKey) {
   container.SetColorKey(0, 0xFFFFFF);
   TSurfaceSortCollection sprites = SortedOf({"OLD"});
   int pumped = 0;
-  LoadSprites(container, sprites, [&] { ++pumped; });
+  LoadSprites(std::move(container), sprites, [&] { ++pumped; });
 
   EXPECT_EQ(NamesOf(sprites), (std::vector<std::string>{"BACK", "BT_OK"}));
   EXPECT_EQ(pumped, 2);
