@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <exception>
-#include <utility>
 #include <filesystem>
+#include <utility>
 
 #include "ads/reklama.h"
 #include "assets/embedded.h"
@@ -91,17 +91,15 @@ TImage TfmLoading::PreviewFromSprites() const {
                std::vector<std::uint32_t>(static_cast<std::size_t>(PreviewPanel.Width) * PreviewPanel.Height)};
   // Each die on its face, a third of a turn from its neighbour, one frame further each paint.
   constexpr int kFirstPreviewDie = 2;
-  std::vector<std::uint32_t> sprite(static_cast<std::size_t>(DieSpriteWidth) * DieSpriteHeight);
   int left = 0;
   const auto& dice = FTargets.Game.RowDiceForLoading();
   for (std::size_t i = kFirstPreviewDie; i < dice.size() && left + DieSpriteWidth <= image.Width; ++i) {
     const int frame = (FPreviewPaints + static_cast<int>(i) * DieSpriteFrames / 3) % DieSpriteFrames;
     const TSurface* surface = FTargets.DieSprites.FindSurface(DieSpriteName(dice[i].Face, frame));
     if (!surface || surface->Width() != DieSpriteWidth || surface->Height() != DieSpriteHeight) continue;
-    surface->ReadPixels(sprite.data());
     for (int y = 0; y < DieSpriteHeight; ++y)
-      std::copy_n(sprite.begin() + static_cast<std::ptrdiff_t>(y) * DieSpriteWidth, DieSpriteWidth,
-                  image.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.Width + left);
+      surface->ReadPixels({0, y, DieSpriteWidth, 1},
+                          image.Pixels.data() + static_cast<std::ptrdiff_t>(y) * image.Width + left);
     left += DieSpriteWidth;
   }
   return image;

@@ -4,7 +4,9 @@
 # /proc/PID/smaps_rollup) once the window has settled, and its CPU use while it stands idle.
 # The two run alternately, RUNS times each after one run of each that warms the caches (the
 # game's die sprites, the fonts); the medians and the game's share of Tali's are printed.
-# Installs nothing: it needs Xvfb, xdotool and Tali (apt-get install xvfb xdotool tali).
+# The map is told by the X server's own event (bench_map_time, built beside the game), so no
+# polling takes processor time from the program starting.
+# Installs nothing: it needs Xvfb and Tali (apt-get install xvfb tali).
 # Usage: bench/startup_vs_tali.sh [runs] [display number] [game executable] [idle seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,42 +18,31 @@ idle_seconds=${4:-10}
 tali=${TALI:-/usr/games/tali}
 settle=3  # after the window maps: the first paints, the message panel opening
 
-for tool in Xvfb xdotool "$tali" "$game"; do
-  command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb xdotool tali)" >&2; exit 2; }
+map_time=$(dirname "$game")/bench_map_time
+for tool in Xvfb "$tali" "$game" "$map_time"; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb tali; the default build)" >&2; exit 2; }
 done
 
 source bench/xvfb_session.sh
 
-now_ms() { date +%s%3N; }
 private_kb() { awk '/^Private_(Clean|Dirty):/ { kb += $2 } END { print kb }' "/proc/$1/smaps_rollup"; }
 
-# Whether a visible window of the class has the title (the game's loading window has a title
-# of its own). xdotool's --name cannot match this Cyrillic title, so names are compared here.
-window_shown() {
-  local window
-  for window in $(xdotool search --onlyvisible --class "$1" 2>/dev/null); do
-    [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$2" ] && return 0
-  done
-  return 1
-}
-
-# One run: starts the program, waits for its main window, and prints
+# One run: starts the program through the map watcher, and prints
 # "map_ms private_kb idle_percent".
 run() {
-  local class=$1 title=$2
-  shift 2
-  local start
-  start=$(now_ms)
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  local waited=0
-  # xdotool's own --sync looks only every half second; this looks every 10 ms.
-  until window_shown "$class" "$title"; do
-    sleep 0.01
-    waited=$((waited + 1))
-    [ "$waited" -lt 3000 ] || { echo "no window titled $title" >&2; exit 1; }
+  local title=$1
+  shift
+  local watched="${TMPDIR:-/tmp}/thousand-bench-map.$$"
+  : >"$watched"
+  "$map_time" "$title" "$@" >"$watched" &
+  local watcher=$!
+  until [ -s "$watched" ]; do
+    kill -0 "$watcher" 2>/dev/null || { echo "no window titled $title" >&2; exit 1; }
+    sleep 0.05
   done
-  local mapped=$(($(now_ms) - start))
+  local mapped
+  read -r pid mapped <"$watched"
+  rm -f "$watched"
   sleep "$settle"
   local memory before after
   memory=$(private_kb "$pid")
@@ -59,14 +50,14 @@ run() {
   sleep "$idle_seconds"
   after=$(cpu_ticks "$pid")
   kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null || true
+  wait "$watcher" 2>/dev/null || true
   pid=""
   awk -v m="$mapped" -v k="$memory" -v used=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
     'BEGIN { printf "%d %d %.2f\n", m, k, 100 * used / hz / s }'
 }
 
-game_run() { run thousand Тысяча "$game"; }
-tali_run() { run tali Tali "$tali"; }
+game_run() { run Тысяча "$game"; }
+tali_run() { run Tali "$tali"; }
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 game_run >/dev/null

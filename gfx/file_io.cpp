@@ -106,7 +106,8 @@ std::optional<std::string> ReadFileToString(const std::string& fileName, std::si
   constexpr std::uintmax_t kLargestRoom = std::uintmax_t{1} << 28;
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(fileName, error);
-  if (!error) result.reserve(static_cast<std::size_t>(std::min({size, limit == 0 ? size : limit + kBlockSize, kLargestRoom})));
+  if (!error)
+    result.reserve(static_cast<std::size_t>(std::min({size, limit == 0 ? size : limit + kBlockSize, kLargestRoom})));
   const bool ok = ReadBlocks(
       fileName, [&](std::string_view block) { result.append(block); },
       [&] { return limit != 0 && result.size() >= limit; });

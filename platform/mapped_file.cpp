@@ -14,7 +14,8 @@ std::shared_ptr<TMappedFile> TMappedFile::Open(const std::string& fileName) {
     data = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
   close(descriptor);  // the mapping keeps the file
   if (data == MAP_FAILED) return nullptr;
-  return std::shared_ptr<TMappedFile>(new TMappedFile(static_cast<std::byte*>(data), static_cast<std::size_t>(status.st_size)));
+  return std::shared_ptr<TMappedFile>(
+      new TMappedFile(static_cast<std::byte*>(data), static_cast<std::size_t>(status.st_size)));
 }
 
 TMappedFile::~TMappedFile() { munmap(FData, FSize); }

@@ -46,8 +46,9 @@ TEST_F(DieSpriteCache, GivesBackTheSheetPixelForPixelUnderItsOwnKeyOnly) {
   TSurfaceSortCollection other;
   for (int face = 1; face <= 6; ++face)
     for (int frame = 0; frame < DieSpriteFrames; ++frame)
-      other.AddSurface(DieSpriteName(face, frame), TImage{DieSpriteWidth, DieSpriteHeight,
-                                                          std::vector<std::uint32_t>(DieSpriteWidth * DieSpriteHeight)});
+      other.AddSurface(
+          DieSpriteName(face, frame),
+          TImage{DieSpriteWidth, DieSpriteHeight, std::vector<std::uint32_t>(DieSpriteWidth * DieSpriteHeight)});
   ASSERT_TRUE(WriteDieSpriteCache(File, Key, other));
   EXPECT_TRUE(SameDieSheet(read, Sheet));
   EXPECT_FALSE(ReadDieSpriteCache(Dir.File("cache/thousand"), Key, other)) << "a folder";
