@@ -154,7 +154,7 @@ void TfmMain::FormPaint() {
   const bool panelCovered = !IsEmpty(Intersection(FPictureStale, ShowPanel));
   FPictureStale = {};
   // A lost context, made anew, drew nothing: the dice go through again with the next frame.
-  if (UseOpenGL && (panelCovered || DiceView.Changed(*Game)) && !DiceView.Paint(*Game, Canvas, FWindow))
+  if (UseOpenGL && !DiceView.Paint(*Game, Canvas, FWindow, panelCovered))
     FPresentGate.Forget();
   if (MenuVisible) {
     FWindow.DrawSurface(DXDrawMenu, MenuBounds.Left, MenuBounds.Top);

@@ -16,13 +16,15 @@ TRect TDiceView::RealPanel() const {
   return {FBox.Left + FPanel.Left * k, FBox.Top + FPanel.Top * k, FPanel.Width * k, FPanel.Height * k};
 }
 
-bool TDiceView::Paint(const TGame& game, TGlCanvas& canvas, TGameWindow& window) {
+bool TDiceView::Paint(const TGame& game, TGlCanvas& canvas, TGameWindow& window, bool covered) {
+  TFrameKey key = KeyOf(game);
+  const bool same = key.Words() == FShownKey.Words();
+  if (same && !covered) return true;
   const TRect panel = RealPanel();
   const std::span<const TZarnik> dice = ShownDice(game);
-  TFrameKey key = KeyOf(game);
   if (dice.empty()) {
     window.FillReal(panel, 0);
-  } else if (key.Words() == FShownKey.Words()) {
+  } else if (same) {
     window.DrawRealPixels(FShown, panel.Left, panel.Top);
   } else {
     FShownKey.Clear();
@@ -36,8 +38,6 @@ bool TDiceView::Paint(const TGame& game, TGlCanvas& canvas, TGameWindow& window)
   FShownKey = std::move(key);
   return true;
 }
-
-bool TDiceView::Changed(const TGame& game) const { return KeyOf(game).Words() != FShownKey.Words(); }
 
 TFrameKey TDiceView::KeyOf(const TGame& game) const {
   TFrameKey key;

@@ -24,11 +24,10 @@ public:
 
   // Where the window shows the picture: the dice are drawn at the scaled panel's real size.
   void Place(const TLetterbox& box) { FBox = box; }
-  // Draws the throw dice into the window's panel. False, with nothing drawn, when the dice
-  // needed OpenGL and the canvas could not draw (a lost context draws again next time).
-  bool Paint(const TGame& game, TGlCanvas& canvas, TGameWindow& window);
-  // Whether Paint would show other dice than it showed last.
-  bool Changed(const TGame& game) const;
+  // Lays the throw dice into the window's panel when they are not what it showed last or the
+  // panel was `covered` since. False, with nothing drawn, when the dice needed OpenGL and the
+  // canvas could not draw (a lost context draws again next time).
+  bool Paint(const TGame& game, TGlCanvas& canvas, TGameWindow& window, bool covered);
   // What Paint would draw for `game`, wherever the window lays the panel.
   void AddToKey(const TGame& game, TFrameKey& key) const;
 

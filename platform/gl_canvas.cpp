@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -30,9 +31,7 @@ bool TGlCanvas::MakeCurrent() {
   if (FContext && FContext->MakeCurrent(FWindow)) return true;
   // Lost: its target went with it, and the next call draws with a new one.
   FContext.reset();
-  FFramebuffer = 0;
-  FBuffers[0] = FBuffers[1] = 0;
-  FTargetWidth = FTargetHeight = 0;
+  ForgetTarget();
   FContext = FMakeContext(FWindow);
   ++FRebuilds;
   return false;
@@ -42,6 +41,10 @@ void TGlCanvas::DeleteTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (FFramebuffer != 0) glDeleteFramebuffers(1, &FFramebuffer);
   if (FBuffers[0] != 0) glDeleteRenderbuffers(2, FBuffers);
+  ForgetTarget();
+}
+
+void TGlCanvas::ForgetTarget() {
   FFramebuffer = 0;
   FBuffers[0] = FBuffers[1] = 0;
   FTargetWidth = FTargetHeight = 0;
@@ -78,14 +81,11 @@ TImage TGlCanvas::ReadTarget() const {
   const int width = FTargetWidth;
   const int height = FTargetHeight;
   TImage image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-  std::vector<std::uint32_t> rows(image.Pixels.size());
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, image.Pixels.data());
   // GL counts rows from the bottom.
-  for (int y = 0; y < height; ++y) {
-    const std::uint32_t* from = rows.data() + static_cast<std::size_t>(height - 1 - y) * width;
-    std::uint32_t* to = image.Pixels.data() + static_cast<std::size_t>(y) * width;
-    for (int x = 0; x < width; ++x) to[x] = from[x] & 0x00FFFFFFu;
-  }
+  const auto row = [&](int y) { return image.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * width; };
+  for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+  for (std::uint32_t& pixel : image.Pixels) pixel &= 0x00FFFFFFu;
   return image;
 }

@@ -35,6 +35,8 @@ public:
 
 private:
   void DeleteTarget();
+  // The target's names dropped without asking GL, whose context took them with it.
+  void ForgetTarget();
 
   TGlContextFactory FMakeContext;
   SDL_Window* FWindow = nullptr;

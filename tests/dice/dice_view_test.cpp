@@ -50,7 +50,7 @@ protected:
     const std::vector<std::uint32_t> white(600 * 420, 0x00FFFFFF);
     Window.DrawPixels(white.data(), 600, 420, 0, 0);
     View.Place(Window.Letterbox());
-    const bool drawn = View.Paint(Game, Canvas, Window);
+    const bool drawn = View.Paint(Game, Canvas, Window, true);
     *frame = Window.ReadFrame();
     return drawn;
   }
@@ -102,6 +102,27 @@ TEST_F(DiceViewTest, PicturesLaidAfterTheDiceAreExact) {
   EXPECT_EQ(differing, 0);
 }
 
+TEST_F(DiceViewTest, StillDiceAreLaidAgainOnlyOverACoveredPanel) {
+  TSeededRandom random(7);
+  TRandomScope scope(random);
+  ThrowAndSettle(Game);
+  TImage frame;
+  ASSERT_TRUE(PaintOnWhite(&frame));
+  const TRect panel = TfmMain::ShowPanel;
+  const std::vector<std::uint32_t> white(600 * 420, 0x00FFFFFF);
+  for (const bool covered : {false, true}) {
+    ASSERT_TRUE(Window.BeginComposing());
+    Window.DrawPixels(white.data(), 600, 420, 0, 0);
+    ASSERT_TRUE(View.Paint(Game, Canvas, Window, covered));
+    frame = Window.ReadFrame();
+    bool allWhite = true;
+    for (int y = panel.Top; y < panel.Top + panel.Height; ++y)
+      for (int x = panel.Left; x < panel.Left + panel.Width; ++x)
+        allWhite = allWhite && frame.Pixel(x, y) == 0x00FFFFFFu;
+    EXPECT_EQ(allWhite, !covered) << "covered: " << covered;
+  }
+}
+
 TEST_F(DiceViewTest, ALostContextIsMadeAnewAndTheNextFrameDrawsTheDice) {
   TSeededRandom random(7);
   TRandomScope scope(random);
@@ -126,7 +147,7 @@ TEST(DieSpriteNames, FrameFollowsTheAngleAboutTheVertical) {
   };
   for (const TCase& c : {TCase{0, 0}, TCase{7, 0}, TCase{8, 1}, TCase{30, 3}, TCase{352, 44}, TCase{359, 44}}) {
     TZarnik die;
-    die.SetPose(3);                 // face 3 reads its angle as minus AngleY
+    die.SetPose(3);  // face 3 reads its angle as minus AngleY
     die.AngleY = static_cast<float>(-c.Angle);
     EXPECT_EQ(die.SpinAngle(), c.Angle);
     EXPECT_EQ(DieSpriteFrame(die), c.Frame) << c.Angle;
