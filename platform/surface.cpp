@@ -81,8 +81,8 @@ bool TSurface::ShowPixels(std::shared_ptr<void> owner, std::uint32_t* pixels, in
     Replace(nullptr);
     return false;
   }
-  Replace(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, kFormat), std::move(owner));
-  if (!FSurface) FPixelOwner.reset();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, kFormat);
+  Replace(surface, surface ? std::move(owner) : nullptr);
   return FSurface != nullptr;
 }
 
