@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -71,15 +72,24 @@ protected:
     return client;
   }
 
-  // Polls everyone until `done` holds (bounded).
-  bool PollUntil(const std::function<bool()>& done, int polls = 5000) {
-    for (int i = 0; i < polls && !done(); ++i) {
+  // Polls everyone until `done` holds. Bounded by the clock, not by a count of polls: a poll
+  // returns at once, and on a loaded machine the resolver's thread may not run for a while.
+  bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      PollEveryone(1);
+      std::this_thread::yield();  // the resolver's thread may need this core
+    }
+    return done();
+  }
+
+  void PollEveryone(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
       Host->Poll();
       for (auto& client : Clients) {
         if (client) client->Poll();
       }
     }
-    return done();
   }
 
   TLog HostLog;
@@ -198,7 +208,7 @@ protected:
   // (bounded far beyond any wait limit here).
   bool PollUntilJoinEnds() {
     for (int i = 0; i < 20000 && Log.Joins.empty(); ++i) {
-      PollUntil([] { return false; }, 1);
+      PollEveryone(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return !Log.Joins.empty();
@@ -299,13 +309,13 @@ TEST_F(SessionJoinWithoutWaiting, AnAttemptGivenUpAtAnyStageIsHeardOfNoMore) {
     TTcpSession& client = Joiner(c.Port);
     client.SetAddress(c.Address);
     ASSERT_TRUE(client.BeginJoin("7"));
-    for (int i = 0; i < c.PollsFirst; ++i) PollUntil([] { return false; }, 1);
+    PollEveryone(c.PollsFirst);
     if (c.ByClose)
       client.Close();
     else
       client.CancelJoin();
     EXPECT_FALSE(client.Active());
-    PollUntil([] { return false; }, 300);
+    PollEveryone(300);
     EXPECT_TRUE(Log.Order.empty()) << Log.Order;
 
     EXPECT_TRUE(client.BeginJoin("8"));
