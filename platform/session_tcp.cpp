@@ -185,7 +185,8 @@ public:
   TSessionPlayerId FNextId = 1;
 
   // Joining.
-  tcp::resolver FResolver{FContext};
+  std::optional<TNameLookup> FLookup;
+  asio::steady_timer FLookupCheck{FContext};  // looks in on the lookup while it runs
   std::shared_ptr<tcp::socket> FConnecting;  // a connect under way
   // Counts the attempts: the handlers of one given up find it changed and do nothing.
   unsigned FAttempt = 0;
@@ -527,7 +528,8 @@ public:
   // do nothing any more.
   void DropHostLink(TMode mode) {
     ++FAttempt;
-    FResolver.cancel();
+    FLookup.reset();
+    FLookupCheck.cancel();
     asio::error_code ignored;
     if (FConnecting) FConnecting->close(ignored);
     FConnecting.reset();
@@ -548,20 +550,36 @@ public:
     FJoinAs.reset();
   }
 
-  // Finds the host at the set address (an IPv4 or IPv6 literal, or a name for the system's
-  // resolver) and asks it for its sessions, without waiting: the handlers go on to Listed.
+  // Finds the host at the set address (an IPv4 or IPv6 literal, or a name to look up) and
+  // asks it for its sessions, without waiting: the handlers go on to Listed.
   void StartConnect() {
     DropHostLink(TMode::Connecting);
     FQueue.clear();
     asio::error_code error;
     const asio::ip::address address = asio::ip::make_address(FAddress, error);
     if (!error) return Connect(std::vector{tcp::endpoint(address, FSettings.Port)});
-    FResolver.async_resolve(FAddress, std::to_string(FSettings.Port),
-                            [this, attempt = FAttempt](asio::error_code error, tcp::resolver::results_type results) {
-                              if (attempt != FAttempt) return;
-                              if (error || results.empty()) return EndAttempt();
-                              Connect(results);
-                            });
+    FLookup.emplace(FAddress, FSettings.LookUp);
+    AwaitLookup();
+  }
+
+  // The lookup's thread may end after this session is gone, so it is never handed the
+  // context: a timer looks in on it.
+  void AwaitLookup() {
+    FLookupCheck.expires_after(std::chrono::milliseconds(2));
+    FLookupCheck.async_wait([this, attempt = FAttempt](asio::error_code error) {
+      if (error || attempt != FAttempt || !FLookup) return;
+      const std::optional<std::vector<std::string>> addresses = FLookup->Result();
+      if (!addresses) return AwaitLookup();
+      FLookup.reset();
+      std::vector<tcp::endpoint> endpoints;
+      for (const std::string& text : *addresses) {
+        asio::error_code invalid;
+        const asio::ip::address address = asio::ip::make_address(text, invalid);
+        if (!invalid) endpoints.emplace_back(address, FSettings.Port);
+      }
+      if (endpoints.empty()) return EndAttempt();
+      Connect(endpoints);
+    });
   }
 
   // Tries the addresses in turn: a name may give several.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/name_lookup.h"
 #include "platform/session.h"
 
 struct TTcpSessionSettings {
@@ -27,6 +28,8 @@ struct TTcpSessionSettings {
   int EventBudget = 64;
   // Bytes waiting to go out to one connection before it is given up as stuck.
   std::size_t MaxQueuedBytes = 1 << 20;
+  // Finds the addresses of a host given by name, on a thread of its own.
+  TNameLookup::TResolve LookUp = TNameLookup::SystemResolve;
   // Runs while a blocking call waits: lets a test pump a host living in the same thread.
   std::function<void()> WhileWaiting;
 };

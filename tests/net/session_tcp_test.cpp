@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <thread>
@@ -195,10 +197,12 @@ TEST_F(SessionService, TheHostIsFoundByNameAndByIpv6Literal) {
 // A join begun without waiting, polled along with the host as the window's ticks would.
 class SessionJoinWithoutWaiting : public SessionService {
 protected:
-  TTcpSession& Joiner(std::uint16_t port, std::chrono::milliseconds waitLimit = std::chrono::seconds(5)) {
+  TTcpSession& Joiner(std::uint16_t port, std::chrono::milliseconds waitLimit = std::chrono::seconds(5),
+                      TNameLookup::TResolve lookUp = TNameLookup::SystemResolve) {
     TTcpSessionSettings settings;
     settings.Port = port;
     settings.WaitLimit = waitLimit;
+    settings.LookUp = std::move(lookUp);
     Clients.push_back(std::make_unique<TTcpSession>(settings));
     Clients.back()->SetEvents(&Log);
     return *Clients.back();
@@ -324,6 +328,40 @@ TEST_F(SessionJoinWithoutWaiting, AnAttemptGivenUpAtAnyStageIsHeardOfNoMore) {
   }
   // The host dropped every joiner that went away.
   EXPECT_TRUE(PollUntil([&] { return Host->Players().size() == 1; }));
+}
+
+// A name server that answers only when the test lets it: a session that waited for its lookup
+// on the way out would never be let go.
+TEST_F(SessionJoinWithoutWaiting, NothingWaitsForASlowNameLookup) {
+  ASSERT_TRUE(Host->Host("FFF", "SERVER"));
+  struct THeld {
+    std::promise<void> Release;
+    std::atomic<int> Released = 0;
+    std::atomic<int> GivenUp = 0;  // not let go within the limit
+  };
+  const auto held = std::make_shared<THeld>();
+  const std::shared_future<void> released = held->Release.get_future().share();
+  const auto heldLookUp = [held, released](const std::string&) {
+    ++(released.wait_for(std::chrono::seconds(10)) == std::future_status::ready ? held->Released : held->GivenUp);
+    return std::vector<std::string>{"not an address", "127.0.0.1"};
+  };
+  for (const char* name : {"waits", "leaves"}) {
+    TTcpSession& client = Joiner(Host->HostPort(), std::chrono::seconds(30), heldLookUp);
+    client.SetAddress("slow.example");
+    ASSERT_TRUE(client.BeginJoin(name));
+  }
+  PollEveryone(100);
+  EXPECT_TRUE(Log.Order.empty());
+
+  Clients.back().reset();  // gone with its lookup under way
+  held->Release.set_value();
+  ASSERT_TRUE(PollUntilJoinEnds());
+  EXPECT_EQ(Log.Joins, std::vector<bool>{true});
+  EXPECT_TRUE(Clients.front()->Active());
+  for (int i = 0; i < 20000 && held->Released + held->GivenUp < 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(held->Released, 2);
+  EXPECT_EQ(held->GivenUp, 0);
 }
 
 }  // namespace
