@@ -44,8 +44,12 @@ int main(int argc, char** argv) {
     TfmMain form({messages, sound, links, clock, folder, {}, user.Data, user.Settings, user.Cache});
     if (form.WindowReady()) {
       messages.SetParent(form.Window().Handle());
+      messages.DrawWith(form.InGameMessages.get());
       form.FormShow();
       form.Run();
+      // The window and the drawn box go with the form.
+      messages.DrawWith(nullptr);
+      messages.SetParent(nullptr);
     } else {
       std::fprintf(stderr, "thousand: no window: %s\n", SDL_GetError());
       status = 1;

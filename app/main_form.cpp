@@ -65,6 +65,8 @@ void TfmMain::FormCreate() {
   if (std::filesystem::is_regular_file(OptionsFile, error)) Game->LoadOptions(OptionsFile);
   MenuButtons = std::make_unique<TSefraButtonCollection>();
   FileDialogs = MakeDesktopFileDialog(FWindow, Sprites, Letters);
+  InGameMessages = std::make_unique<TInGameMessageBox>(FWindow, Sprites, Letters,
+                                                       [this](const TDrawOver& drawOver) { PaintUnder(drawOver); });
   DialogFolder = FServices.UserDataFolder.empty() ? FServices.Folder : FServices.UserDataFolder;
   if (!FServices.UserDataFolder.empty()) Autosave = TAutosave(FServices.UserDataFolder + "/" + AutosaveFileName);
   // A message box or dialog holds the thread: a signal can no longer end the program cleanly,

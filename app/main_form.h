@@ -19,6 +19,7 @@
 #include "gfx/surface_collection.h"
 #include "net/net_table_loop.h"
 #include "platform/file_dialog.h"
+#include "platform/message_box_ingame.h"
 #include "platform/present_gate.h"
 #include "platform/session_tcp.h"
 #include "platform/surface.h"
@@ -135,6 +136,9 @@ public:
   TAutosave Autosave{std::string()};  // the local game in progress, kept on every change
   // Open and save dialogs; the desktop's own when one is installed (tests put a fake here).
   std::unique_ptr<IFileDialog> FileDialogs;
+  // Message boxes drawn in the window, for the desktop's box to hand its texts to once the
+  // window is shown (the tests' boxes are fakes and never do).
+  std::unique_ptr<TInGameMessageBox> InGameMessages;
   TLoadTimes LoadTimes;      // how long the loading steps took
 
   // The table surface, the menu overlay with its place, and the 3D view of the throw.
@@ -178,6 +182,8 @@ private:
   // What both table steps run; the loop's button actions tell a network game from a local one.
   void TableStep();
   std::string RunFileDialog(const TFileDialogRequest& request) override;
+  // Paints the window once with an open in-game dialog over it.
+  void PaintUnder(const TDrawOver& drawOver);
   TNetTableLoop& TableLoop() override { return *Loop; }
   ISession& NetSession() override { return *Session; }
   IMenuScreen* FOpenScreen = nullptr;  // one of Screens; none while the table has the window

@@ -59,10 +59,13 @@ void TfmMain::FormKeyPress(std::uint8_t key) {
 std::string TfmMain::RunFileDialog(const TFileDialogRequest& request) {
   if (!FileDialogs) return {};
   // Only the paint goes on while the dialog is open; the tick waits for it.
-  const std::optional<std::string> file = FileDialogs->Run(request, [this](const TDrawOver& drawOver) {
-    FDrawOver = drawOver;
-    FormPaint();
-    FDrawOver = nullptr;
-  });
+  const std::optional<std::string> file =
+      FileDialogs->Run(request, [this](const TDrawOver& drawOver) { PaintUnder(drawOver); });
   return file.value_or(std::string());
+}
+
+void TfmMain::PaintUnder(const TDrawOver& drawOver) {
+  FDrawOver = drawOver;
+  FormPaint();
+  FDrawOver = nullptr;
 }

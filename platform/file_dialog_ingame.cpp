@@ -1,21 +1,18 @@
 #include "platform/file_dialog_ingame.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "base/cp1251.h"
 #include "gfx/letters.h"
+#include "platform/ingame_modal.h"
 #include "platform/quit_signals.h"
 #include "platform/window.h"
 
 namespace {
 
-constexpr std::uint32_t kPanelColour = 0x00203048;
 constexpr std::uint32_t kListColour = 0x00101820;
-constexpr std::uint32_t kFrameColour = 0x00A0A8B8;
 constexpr TRect kList{10, 34, 280, TInGameFileDialog::VisibleRows * 20};
 constexpr int kRowHeight = 20;
 constexpr int kNameTop = 222;
@@ -30,17 +27,6 @@ enum TStop { kNameStop, kListStop, kFirstButtonStop };
 constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kEscape = 27;
-
-void AddButton(TSefraButtonCollection& buttons, const char* name, const char* images, const char* mask, int left,
-               int top, const TSurfaceSortCollection& sprites) {
-  auto button = std::make_unique<TSefraDXButton>();
-  button->SetImages(&sprites);
-  button->SetImageNames(images);
-  button->SetMaskNames(mask);
-  button->SetLeft(left);
-  button->SetTop(top);
-  buttons.AddButton(name, std::move(button));
-}
 
 // The folder's regular files ending in ".extension" (any case), as Windows-1251 names, sorted.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension) {
@@ -66,10 +52,10 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
 TInGameFileDialog::TInGameFileDialog(TGameWindow& window, const TSurfaceSortCollection& sprites,
                                      const TLettersCollection& letters)
     : FWindow(window), FLetters(letters) {
-  AddButton(FButtons, "UP", "UP1|UP2|UP3", "UPM|UPM|UPM", 300, kList.Top, sprites);
-  AddButton(FButtons, "DOWN", "DOWN1|DOWN2|DOWN3", "DOWNM|DOWNM|DOWNM", 300, kList.Top + kList.Height - 20, sprites);
-  AddButton(FButtons, "BT_OK", "BT_OK|BT1_OK|BT2_OK", "BT_MASK|BT_MASK|BT_MASK", 270, 214, sprites);
-  AddButton(FButtons, "BT_CANCEL", "BT_CANCEL1|BT_CANCEL2|BT_CANCEL3", "BT_MASK|BT_MASK|BT_MASK", 270, 254, sprites);
+  AddSkinButton(FButtons, "UP", "UP1|UP2|UP3", "UPM|UPM|UPM", 300, kList.Top, sprites);
+  AddSkinButton(FButtons, "DOWN", "DOWN1|DOWN2|DOWN3", "DOWNM|DOWNM|DOWNM", 300, kList.Top + kList.Height - 20, sprites);
+  AddSkinButton(FButtons, "BT_OK", "BT_OK|BT1_OK|BT2_OK", "BT_MASK|BT_MASK|BT_MASK", 270, 214, sprites);
+  AddSkinButton(FButtons, "BT_CANCEL", "BT_CANCEL1|BT_CANCEL2|BT_CANCEL3", "BT_MASK|BT_MASK|BT_MASK", 270, 254, sprites);
   FPanel.SetSize(Width, Height);
 }
 
@@ -183,8 +169,7 @@ void TInGameFileDialog::Finish(std::optional<std::string> result) {
 }
 
 void TInGameFileDialog::Draw(TSurface& target) const {
-  target.Fill(kFrameColour);
-  target.FillRect({2, 2, Width - 4, Height - 4}, kPanelColour);
+  DrawModalFrame(target);
   target.FillRect(kList, kListColour);
   const auto line = [&](int x, int y, const std::string& text) {
     FLetters.DrawLine(target, x, y, text, TLetterAlign::laLeft, TLetterAlign::laCenter);
@@ -215,28 +200,18 @@ void TInGameFileDialog::MouseDown(TMouseButton button, int x, int y) {
 std::optional<std::string> TInGameFileDialog::Run(const TFileDialogRequest& request, const TKeepPainted& keepPainted) {
   Open(request);
   FCloseRequested = false;
-  // Its loop is the program's for now: the game's ticks and its session wait.
-  BeforeLongWait();
-  const TDrawOver drawOver = [this](TGameWindow& window) {
-    Draw(FPanel);
-    window.DrawSurface(FPanel, (window.Width() - Width) / 2, (window.Height() - Height) / 2);
-  };
-  SDL_StartTextInput();
-  while (!FFinished) {
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, 15)) DispatchWindowEvent(event, FWindow.Id(), FWindow.Letterbox(), *this);
-    // Drained to the end: SDL's poll marker left in the queue would hide what follows it.
-    while (SDL_PollEvent(&event))
-      if (!FFinished) DispatchWindowEvent(event, FWindow.Id(), FWindow.Letterbox(), *this);
-    Step();
-    if (QuitSignalled() && !FFinished) Finish(std::nullopt);
-    if (keepPainted) keepPainted(drawOver);
-  }
-  if (FCloseRequested) {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  }
+  RunInGameModal(FWindow,
+                 {*this, [this] { return FFinished; },
+                  [this] {
+                    Step();
+                    if (QuitSignalled() && !FFinished) Finish(std::nullopt);
+                  },
+                  [this](TGameWindow& window) {
+                    Draw(FPanel);
+                    window.DrawSurface(FPanel, (window.Width() - Width) / 2, (window.Height() - Height) / 2);
+                  }},
+                 keepPainted);
+  if (FCloseRequested) RequestQuitAfterModal();
   return FResult;
 }
 

@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "base/cp1251.h"
+#include "platform/message_box_ingame.h"
 #include "platform/quit_signals.h"
 
 void TSdlMessageBox::Show(const std::string& text) {
+  if (FDrawn != nullptr && FDrawn->Ready()) return FDrawn->Show(text);
   const std::string message = Utf8(text);
   const TModalScope modal;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, FTitle.c_str(), message.c_str(), FParent) != 0)

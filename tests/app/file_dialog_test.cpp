@@ -348,13 +348,6 @@ protected:
     std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
     SDL_PushEvent(&event);
   }
-  void PushKey(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.windowID = Form->Window().Id();
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-  }
 
   TScratchDir Dir;
 };

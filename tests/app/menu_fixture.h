@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <string>
 
 #include "base/cp1251.h"
@@ -42,6 +44,15 @@ protected:
 
   void Type(const std::string& utf8) {
     for (char c : Cp1251(utf8)) Form->FormKeyPress(static_cast<std::uint8_t>(c));
+  }
+
+  // A key for a loop that reads SDL's queue itself: a modal dialog's.
+  void PushKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = Form->Window().Id();
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
   }
 
   std::unique_ptr<TfmMain> Form;

@@ -1,0 +1,52 @@
+#include "platform/ingame_modal.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/quit_signals.h"
+#include "platform/window.h"
+#include "platform/window_events.h"
+
+namespace {
+
+constexpr std::uint32_t kPanelColour = 0x00203048;
+constexpr std::uint32_t kFrameColour = 0x00A0A8B8;
+
+}  // namespace
+
+void DrawModalFrame(TSurface& target) {
+  target.Fill(kFrameColour);
+  target.FillRect({2, 2, target.Width() - 4, target.Height() - 4}, kPanelColour);
+}
+
+void AddSkinButton(TSefraButtonCollection& buttons, const char* name, const char* images, const char* masks,
+                   int left, int top, const TSurfaceSortCollection& sprites) {
+  auto button = std::make_unique<TSefraDXButton>();
+  button->SetImages(&sprites);
+  button->SetImageNames(images);
+  button->SetMaskNames(masks);
+  button->SetLeft(left);
+  button->SetTop(top);
+  buttons.AddButton(name, std::move(button));
+}
+
+void RunInGameModal(TGameWindow& window, const TInGameModal& modal, const TKeepPainted& keepPainted) {
+  BeforeLongWait();
+  SDL_StartTextInput();
+  while (!modal.Finished()) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 15)) DispatchWindowEvent(event, window.Id(), window.Letterbox(), modal.Events);
+    // Drained to the end: SDL's poll marker left in the queue would hide what follows it.
+    while (SDL_PollEvent(&event))
+      if (!modal.Finished()) DispatchWindowEvent(event, window.Id(), window.Letterbox(), modal.Events);
+    modal.Step();
+    if (keepPainted) keepPainted(modal.DrawOver);
+  }
+}
+
+void RequestQuitAfterModal() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
