@@ -57,8 +57,12 @@ std::string RestoredGameMessage(std::string_view name) {
 
 std::string LoadingGameMessage() { return Cp1251("Загрузка игры..."); }
 
-std::string StandInMessage(std::string_view name) {
-  return Fill(Cp1251("Игрок &1%s&0\r\nотключился: за него\r\nиграет компьютер"), {name});
+std::string StandInMessage(std::span<const std::string> names) {
+  if (names.size() == 1) return Fill(Cp1251("Игрок &1%s&0\r\nотключился: за него\r\nиграет компьютер"), {names[0]});
+  return Fill(Cp1251("Отключились игроки: &1%d&0\r\nза них играет\r\nкомпьютер"), {Number(static_cast<int>(names.size()))});
 }
 
-std::string ReturnedMessage(std::string_view name) { return Fill(Cp1251("Игрок &1%s&0\r\nвернулся в игру"), {name}); }
+std::string ReturnedMessage(std::span<const std::string> names) {
+  if (names.size() == 1) return Fill(Cp1251("Игрок &1%s&0\r\nвернулся в игру"), {names[0]});
+  return Fill(Cp1251("Вернулись в игру\r\nигроки: &1%d&0"), {Number(static_cast<int>(names.size()))});
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,8 @@ std::string WinnerMessage(std::string_view name);
 std::string LoadingGameMessage();
 // The game kept when the program last ended is back on the table; whose turn it is.
 std::string RestoredGameMessage(std::string_view name);
-// A network player's machine left: the host's computer plays for it.
-std::string StandInMessage(std::string_view name);
-// That machine came back and plays its player again.
-std::string ReturnedMessage(std::string_view name);
+// A network machine left: the host's computer plays for its players. One is named; the
+// panel has room for one name, so several are counted.
+std::string StandInMessage(std::span<const std::string> names);
+// That machine came back and plays its players again.
+std::string ReturnedMessage(std::span<const std::string> names);

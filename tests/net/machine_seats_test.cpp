@@ -2,6 +2,7 @@
 // back to the machine that comes back, over the fake session.
 #include <gtest/gtest.h>
 
+#include "base/cp1251.h"
 #include "game/message_texts.h"
 #include "net/net_table_loop.h"
 #include "net/seat_notice.h"
@@ -63,7 +64,7 @@ TEST_F(MachineSeats, TheHostsComputerTakesOverALeaversPlayerAndFinishesItsTurn) 
   EXPECT_TRUE(seven.FLocal);  // played here from now on
   EXPECT_FALSE(F.Game.Players().Player(0).FStandIn);
   EXPECT_FALSE(F.Game.Players().Player(2).FStandIn);
-  EXPECT_EQ(F.Game.Message(), StandInMessage("Seven"));
+  EXPECT_EQ(F.Game.Message(), StandInMessage(std::vector<std::string>{"Seven"}));
   ASSERT_EQ(Session.Notices.size(), 1u);
   EXPECT_EQ(Session.Notices[0].To, ISession::ToAll);
   EXPECT_EQ(Session.Notices[0].Block, Notice(TSeatChange::TakenOver, {1}));
@@ -99,7 +100,7 @@ TEST_F(MachineSeats, OnlyTheSameIdentityGetsThePlayersBackAndEveryJoinerLearnsTh
   EXPECT_FALSE(seven.FLocal);
   EXPECT_EQ(seven.FMachine, 10u);
   EXPECT_TRUE(F.Game.Players().Player(2).FStandIn);
-  EXPECT_EQ(F.Game.Message(), ReturnedMessage("Seven"));
+  EXPECT_EQ(F.Game.Message(), ReturnedMessage(std::vector<std::string>{"Seven"}));
   const std::vector<TFakeSession::TSent> expected = {
       {10, Notice(TSeatChange::StandIns, {2})},
       {ISession::ToAll, Notice(TSeatChange::HandedBack, {1})},
@@ -117,6 +118,22 @@ TEST_F(MachineSeats, OnlyTheSameIdentityGetsThePlayersBackAndEveryJoinerLearnsTh
   Loop.PlayerIdentified(11, kSevensIdentity);
   EXPECT_FALSE(F.Game.Players().Player(1).FStandIn);
   EXPECT_EQ(F.Game.Players().Player(1).FMachine, 11u);
+}
+
+TEST_F(MachineSeats, AMachineOfTwoPlayersLeavingIsCountedOnThePanel) {
+  ASSERT_TRUE(Loop.HostGame("127.0.0.1"));
+  TPlayer own;
+  own.FName = "Host";
+  Loop.AddPlayer(own);
+  ClientAdds(7, "Seven");
+  ClientAdds(7, "Sieben");
+  ClientAdds(8, "Eight");
+  F.Game.StartGame();
+  Loop.PlayerRemoved(7);
+  EXPECT_TRUE(F.Game.Players().Player(1).FStandIn);
+  EXPECT_TRUE(F.Game.Players().Player(2).FStandIn);
+  EXPECT_FALSE(F.Game.Players().Player(3).FStandIn);
+  EXPECT_EQ(Utf8(F.Game.Message()), "Отключились игроки: &12&0\r\nза них играет\r\nкомпьютер");
 }
 
 // A machine can be back before its old connection is found gone.
@@ -175,14 +192,14 @@ TEST_F(SeatNoticesOnAClient, MarkTheStandInsAndGiveBackItsOwn) {
   Loop.NoticeReceived(Notice(TSeatChange::TakenOver, {1}));
   EXPECT_EQ(StandIns(), (std::vector<bool>{false, true, false}));
   EXPECT_FALSE(F.Game.Players().Player(1).FLocal);  // the host plays it, not this machine
-  EXPECT_EQ(F.Game.Message(), StandInMessage("B"));
+  EXPECT_EQ(F.Game.Message(), StandInMessage(std::vector<std::string>{"B"}));
 
   Loop.NoticeReceived(Notice(TSeatChange::StandIns, {0, 2}));
   EXPECT_EQ(StandIns(), (std::vector<bool>{true, false, true}));
 
   Loop.NoticeReceived(Notice(TSeatChange::HandedBack, {0, 2}));
   EXPECT_EQ(StandIns(), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(F.Game.Message(), ReturnedMessage("C"));
+  EXPECT_EQ(Utf8(F.Game.Message()), "Вернулись в игру\r\nигроки: &12&0") << "the panel counts several";
   EXPECT_EQ(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Disabled);
 
   Loop.NoticeReceived(Notice(TSeatChange::Yours, {1}));
