@@ -27,7 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL opens OpenGL, and the game SDL2_mixer, at run time, so the libraries found in the binaries
 # do not name them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libsdl2-mixer-2.0-0")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, xdg-utils")
+# SDL's own message box, which tells of a failure before the window is shown, draws with the X
+# server's core fonts: xfonts-base has them in Cyrillic.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, xdg-utils, xfonts-base")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS zenity)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
