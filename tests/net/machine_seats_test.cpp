@@ -15,15 +15,19 @@ constexpr std::uint64_t kSevensIdentity = 0x7777;
 
 class MachineSeats : public ::testing::Test {
 protected:
-  // The host (member 1) with its own person, then a person each of members 7 and 8; a game
-  // under way with member 7's player to move.
-  void HostAGameOfThree() {
+  // The host (member 1) with its own person, then the joiners' players in order.
+  void HostPlayers(const std::vector<std::pair<TSessionPlayerId, std::string>>& joiners) {
     ASSERT_TRUE(Loop.HostGame("127.0.0.1"));
     TPlayer own;
     own.FName = "Host";
     Loop.AddPlayer(own);
-    ClientAdds(7, "Seven");
-    ClientAdds(8, "Eight");
+    for (const auto& [member, name] : joiners) ClientAdds(member, name);
+  }
+
+  // A person each of members 7 and 8 beside the host's; a game under way with member 7's
+  // player to move.
+  void HostAGameOfThree() {
+    HostPlayers({{7, "Seven"}, {8, "Eight"}});
     Loop.PlayerIdentified(7, kSevensIdentity);
     Loop.PlayerIdentified(8, 0x8888);
     F.Game.StartGame();
@@ -121,13 +125,7 @@ TEST_F(MachineSeats, OnlyTheSameIdentityGetsThePlayersBackAndEveryJoinerLearnsTh
 }
 
 TEST_F(MachineSeats, AMachineOfTwoPlayersLeavingIsCountedOnThePanel) {
-  ASSERT_TRUE(Loop.HostGame("127.0.0.1"));
-  TPlayer own;
-  own.FName = "Host";
-  Loop.AddPlayer(own);
-  ClientAdds(7, "Seven");
-  ClientAdds(7, "Sieben");
-  ClientAdds(8, "Eight");
+  HostPlayers({{7, "Seven"}, {7, "Sieben"}, {8, "Eight"}});
   F.Game.StartGame();
   Loop.PlayerRemoved(7);
   EXPECT_TRUE(F.Game.Players().Player(1).FStandIn);
