@@ -194,7 +194,8 @@ void TInGameFileDialog::CloseRequested() {
 
 void TInGameFileDialog::MouseDown(TMouseButton button, int x, int y) {
   if (button != TMouseButton::mbLeft) return;
-  Press(x - (FWindow.Width() - Width) / 2, y - (FWindow.Height() - Height) / 2);
+  const TRect area = ModalPanelArea(FWindow, FPanel);
+  Press(x - area.Left, y - area.Top);
 }
 
 std::optional<std::string> TInGameFileDialog::Run(const TFileDialogRequest& request, const TKeepPainted& keepPainted) {
@@ -206,10 +207,7 @@ std::optional<std::string> TInGameFileDialog::Run(const TFileDialogRequest& requ
                     Step();
                     if (QuitSignalled() && !FFinished) Finish(std::nullopt);
                   },
-                  [this](TGameWindow& window) {
-                    Draw(FPanel);
-                    window.DrawSurface(FPanel, (window.Width() - Width) / 2, (window.Height() - Height) / 2);
-                  }},
+                  [this](TSurface& panel) { Draw(panel); }, FPanel},
                  keepPainted);
   if (FCloseRequested) RequestQuitAfterModal();
   return FResult;

@@ -31,7 +31,16 @@ void AddSkinButton(TSefraButtonCollection& buttons, const char* name, const char
   buttons.AddButton(name, std::move(button));
 }
 
+TRect ModalPanelArea(const TGameWindow& window, const TSurface& panel) {
+  return {(window.Width() - panel.Width()) / 2, (window.Height() - panel.Height()) / 2, panel.Width(), panel.Height()};
+}
+
 void RunInGameModal(TGameWindow& window, const TInGameModal& modal, const TKeepPainted& keepPainted) {
+  const TDrawOver drawOver = [&modal](TGameWindow& target) {
+    modal.Draw(modal.Panel);
+    const TRect area = ModalPanelArea(target, modal.Panel);
+    target.DrawSurface(modal.Panel, area.Left, area.Top);
+  };
   BeforeLongWait();
   SDL_StartTextInput();
   while (!modal.Finished()) {
@@ -41,7 +50,7 @@ void RunInGameModal(TGameWindow& window, const TInGameModal& modal, const TKeepP
     while (SDL_PollEvent(&event))
       if (!modal.Finished()) DispatchWindowEvent(event, window.Id(), window.Letterbox(), modal.Events);
     modal.Step();
-    if (keepPainted) keepPainted(modal.DrawOver);
+    if (keepPainted) keepPainted(drawOver);
   }
 }
 

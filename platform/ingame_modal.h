@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
+#include "base/rect.h"
 #include "gfx/button_collection.h"
 #include "platform/file_dialog.h"
 #include "platform/surface.h"
@@ -20,15 +20,19 @@ void DrawModalFrame(TSurface& target);
 void AddSkinButton(TSefraButtonCollection& buttons, const char* name, const char* images, const char* masks,
                    int left, int top, const TSurfaceSortCollection& sprites);
 
+// Where a dialog's panel stands in the window: in its middle.
+TRect ModalPanelArea(const TGameWindow& window, const TSurface& panel);
+
 struct TInGameModal {
   IWindowEvents& Events;         // the window's input, while the dialog is open
   std::function<bool()> Finished;
   std::function<void()> Step;    // a tick's work, about every 15 ms; a quit signal is its to heed
-  TDrawOver DrawOver;
+  std::function<void(TSurface& panel)> Draw;
+  TSurface& Panel;
 };
 
-// Runs the dialog until it is finished; the window is kept painted with the dialog over it.
-// The game's own ticks and its session wait meanwhile.
+// Runs the dialog until it is finished; the window is kept painted with the dialog's panel in
+// its middle. The game's own ticks and its session wait meanwhile.
 void RunInGameModal(TGameWindow& window, const TInGameModal& modal, const TKeepPainted& keepPainted);
 
 // A close asked for while a dialog was open goes back to the window once the dialog is gone.

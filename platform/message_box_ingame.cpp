@@ -83,7 +83,7 @@ bool TInGameMessageBox::Ready() const {
 void TInGameMessageBox::Open(std::string_view text) {
   FLines = WrapForLetters(FLetters, text, Width - 2 * kSide, MaxLines);
   int textHeight = 0;
-  for (const std::string& line : FLines) textHeight += FLetters.LineHeight(line.empty() ? "A" : line) + kLineSpacing;
+  for (const std::string& line : FLines) textHeight += LineAdvance(line);
   TSefraDXButton& ok = *FButtons.GetButton(0);
   const TSize okSize = ok.GetImageSize();
   ok.SetLeft((Width - okSize.Width) / 2);
@@ -92,6 +92,11 @@ void TInGameMessageBox::Open(std::string_view text) {
   FHeight = kTop + textHeight + kGap + okSize.Height + kBottom;
   FPanel.SetSize(Width, FHeight);
   FFinished = false;
+}
+
+// An empty line keeps a letter's height.
+int TInGameMessageBox::LineAdvance(const std::string& line) const {
+  return FLetters.LineHeight(line.empty() ? "A" : line) + kLineSpacing;
 }
 
 void TInGameMessageBox::Press(int x, int y) {
@@ -111,14 +116,15 @@ void TInGameMessageBox::Draw(TSurface& target) const {
   int y = kTop;
   for (const std::string& line : FLines) {
     FLetters.DrawLine(target, Width / 2, y, line, TLetterAlign::laCenter, TLetterAlign::laTop);
-    y += FLetters.LineHeight(line.empty() ? "A" : line) + kLineSpacing;
+    y += LineAdvance(line);
   }
   FButtons.Draw(target, 0, 0);
 }
 
 void TInGameMessageBox::MouseDown(TMouseButton button, int x, int y) {
   if (button != TMouseButton::mbLeft) return;
-  Press(x - (FWindow.Width() - Width) / 2, y - (FWindow.Height() - FHeight) / 2);
+  const TRect area = ModalPanelArea(FWindow, FPanel);
+  Press(x - area.Left, y - area.Top);
 }
 
 void TInGameMessageBox::CloseRequested() {
@@ -135,10 +141,7 @@ void TInGameMessageBox::Show(const std::string& text) {
                     Step();
                     if (QuitSignalled()) FFinished = true;
                   },
-                  [this](TGameWindow& window) {
-                    Draw(FPanel);
-                    window.DrawSurface(FPanel, (window.Width() - Width) / 2, (window.Height() - FHeight) / 2);
-                  }},
+                  [this](TSurface& panel) { Draw(panel); }, FPanel},
                  FKeepPainted);
   if (FCloseRequested) RequestQuitAfterModal();
 }

@@ -50,6 +50,7 @@ private:
   void MouseDown(TMouseButton button, int x, int y) override;
   void MouseMove(int, int) override {}
   void CloseRequested() override;
+  int LineAdvance(const std::string& line) const;
 
   TGameWindow& FWindow;
   const TLettersCollection& FLetters;
