@@ -2,9 +2,11 @@
 // every input stops at the magic or the checksums, and once signed with the right magic and
 // checksums so that the payload parser sees the bytes.
 #include <algorithm>
+#include <optional>
 
 #include "base/byte_codec.h"
 #include "fuzz/fuzz_input.h"
+#include "game/computer_player.h"
 #include "game/game.h"
 #include "game/random.h"
 #include "platform/message_box.h"
@@ -16,9 +18,28 @@ public:
   void Show(const std::string&) override {}
 };
 
+// Loading a game with a strong computer builds its models for the rules the file holds, seconds
+// an input under the sanitizers; nothing here asks a computer to decide, so such a game is loaded
+// with the bold computer in its place and the parser keeps its pace. The strong player's own
+// tests go over the rule variants.
+std::string WithoutStrongComputers(const std::string& bytes) {
+  TSavedGame saved;
+  if (DecodeSavedGame(bytes, saved) != TSavedGameError::None) return bytes;
+  bool changed = false;
+  for (TPlayer& player : saved.Players) {
+    if (player.FLevel != ComputerLevelStrong) continue;
+    player.FLevel = ComputerLevelRisky;
+    changed = true;
+  }
+  if (!changed) return bytes;
+  const std::optional<std::string> encoded = EncodeSavedGame(saved);
+  FUZZ_CHECK(encoded.has_value());
+  return *encoded;
+}
+
 void LoadAndPlay(const std::string& bytes) {
   TGame game;
-  if (!game.LoadGame(FuzzFile(bytes, ".sav"))) {
+  if (!game.LoadGame(FuzzFile(WithoutStrongComputers(bytes), ".sav"))) {
     FUZZ_CHECK(game.GameOver());
     return;
   }
