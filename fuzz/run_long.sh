@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz harness for MINUTES each (or 10 million executions, whichever comes first),
 # JOBS harnesses at a time (default: one per core), and writes the table of executions,
-# coverage and findings into the README's robustness section. Findings stay in
+# coverage and findings into the results table of docs/fuzzing.md. Findings stay in
 # build/fuzz-findings/<harness>.findings/ for a regression test.
 #   fuzz/run_long.sh MINUTES [JOBS]
 set -euo pipefail
@@ -58,11 +58,11 @@ table=$out/table.md
   done
 } >"$table"
 
-# The table replaces the part of the README between the two markers.
-readme=$FUZZ_ROOT/README.md
+# The table replaces the part of docs/fuzzing.md between the two markers.
+table_page=$FUZZ_ROOT/docs/fuzzing.md
 awk -v table="$table" '
   /<!-- fuzz table start -->/ { print; while ((getline line < table) > 0) print line; skip = 1; next }
   /<!-- fuzz table end -->/ { skip = 0 }
   !skip { print }
-' "$readme" >"$readme.new"
-mv "$readme.new" "$readme"
+' "$table_page" >"$table_page.new"
+mv "$table_page.new" "$table_page"
