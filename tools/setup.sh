@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, test and run the game.
-# Quick when everything is present: it only asks dpkg.
+# Quick when everything is present: it only asks dpkg. It never removes a package: a conflict
+# stops it with apt's own explanation, and it waits for another package manager to finish.
 set -euo pipefail
 
 packages=(
@@ -16,19 +17,31 @@ packages=(
   clang libclang-rt-14-dev
 )
 
+installed() { [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" == "install ok installed" ]]; }
+
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
+# The mixer's headers pull libfluidsynth-dev, whose "libjack-dev | libjack-jackd2-dev" apt
+# meets with JACK 1, which would remove a musician's JACK 2. Name JACK 2's headers unless
+# some JACK headers are there already.
+if ! installed libjack-dev && ! installed libjack-jackd2-dev; then
+  missing+=(libjack-jackd2-dev)
+fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-install_cmd="apt-get install -y --no-install-recommends ${missing[*]}"
+apt_options=(-o DPkg::Lock::Timeout=300)
+install_cmd=(apt-get "${apt_options[@]}" install -y --no-install-recommends --no-remove "${missing[@]}")
 if [[ $(id -u) -ne 0 ]]; then
   echo "Missing packages. Run as root:" >&2
-  echo "  apt-get update && $install_cmd" >&2
+  echo "  apt-get update && ${install_cmd[*]}" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-$install_cmd
+apt-get "${apt_options[@]}" update -qq
+if ! "${install_cmd[@]}"; then
+  echo "tools/setup.sh: apt could not install ${missing[*]} without removing other packages" >&2
+  echo "(or another package manager held its lock for five minutes); nothing was removed." >&2
+  exit 1
+fi
