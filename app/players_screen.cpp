@@ -45,12 +45,9 @@ bool NameTaken(const TPlayers& players, const std::string& name) {
   return false;
 }
 
-// Enabling puts a disabled button back to normal; a pressed one is left alone.
+// A button missing from the art is passed over.
 void SetEnabledIfChanged(TSefraDXButton* button, bool enabled) {
-  if (button == nullptr) return;
-  const bool disabled = button->State() == TWidgetState::wsDisabled;
-  if (disabled && enabled) button->SetState(TWidgetState::wsNormal);
-  if (!disabled && !enabled) button->SetState(TWidgetState::wsDisabled);
+  if (button != nullptr) SetButtonEnabled(*button, enabled);
 }
 
 // What a player's name may hold: Cyrillic and Latin letters, digits and a fixed set of signs

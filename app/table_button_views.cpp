@@ -7,11 +7,6 @@
 
 namespace {
 
-// Both state types number normal, pressed and disabled alike.
-static_assert(static_cast<int>(TButtonState::Normal) == static_cast<int>(TWidgetState::wsNormal) &&
-              static_cast<int>(TButtonState::Pressed) == static_cast<int>(TWidgetState::wsPressed) &&
-              static_cast<int>(TButtonState::Disabled) == static_cast<int>(TWidgetState::wsDisabled));
-
 struct TTableButtonPlace {
   TPlace Corner;
   const char* Images;
@@ -26,8 +21,6 @@ constexpr TTableButtonPlace kPlaces[TTableButtons::Count] = {
 };
 
 }  // namespace
-
-TWidgetState LookOf(TButtonState state) { return static_cast<TWidgetState>(state); }
 
 TTableButtonViews::TTableButtonViews(const TSurfaceSortCollection* sprites) {
   for (int i = 0; i < TTableButtons::Count; ++i) {

@@ -8,9 +8,6 @@
 
 class TSurfaceSortCollection;
 
-// The look a drawn button takes for a table button's state.
-TWidgetState LookOf(TButtonState state);
-
 // The table's four drawn buttons ("BT_DO", "BT_CANCEL", "BT_START", "BT_MENU" at their places,
 // with their images and the mask "BT_MASK"). They keep no state of their own: each use shows
 // the game's buttons as they are.

@@ -160,7 +160,7 @@ public:
   // The table buttons (game_buttons.cpp). The view reads them; a press, the tick of the pressed
   // looks and the click that ends a press go through these operations only.
   const TTableButtons& Buttons() const { return FButtons; }
-  void PressButton(TTableButtons::TIndex index) { PressTableButton(FButtons[index]); }
+  void PressButton(TTableButtons::TIndex index) { FButtons[index].Press(); }
   // True when at least one pressed look ended in this tick.
   bool TickButtons() { return FButtons.Tick(); }
   // True once after the button's press has run out.

@@ -2,24 +2,11 @@
 
 #include <cctype>
 
-void SetButtonEnabled(TTableButton& button, bool enabled) {
-  if (!enabled) {
-    button.SetState(TButtonState::Disabled);
-  } else if (button.State() == TButtonState::Disabled) {
-    button.SetState(TButtonState::Normal);
-  }
-}
-
-void PressTableButton(TTableButton& button) {
-  button.SetState(TButtonState::Pressed);
-  button.SetPressTicks(ButtonPressTicks);
-}
-
 TTableButtons::TTableButtons()
-    : FButtons{TTableButton(TButtonState::Disabled), TTableButton(TButtonState::Disabled),
-               TTableButton(TButtonState::Normal), TTableButton(TButtonState::Normal)} {}
+    : FButtons{TPushButton(TButtonState::Disabled), TPushButton(TButtonState::Disabled),
+               TPushButton(TButtonState::Normal), TPushButton(TButtonState::Normal)} {}
 
-const TTableButton* TTableButtons::Find(std::string_view name) const {
+const TPushButton* TTableButtons::Find(std::string_view name) const {
   auto sameLetters = [](std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {

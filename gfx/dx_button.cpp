@@ -5,8 +5,8 @@
 #include "platform/surface.h"
 
 void TSefraDXButton::SetState(TWidgetState state) {
-  FPrevState = FState;
-  FState = state;
+  FPush.SetState(static_cast<TButtonState>(state));
+  ShowPushState();
 }
 
 const std::string& TSefraDXButton::NameFor(const std::array<std::string, WidgetStateCount>& names,
@@ -51,29 +51,18 @@ void TSefraDXButton::Draw(TSurface& target, int offsetX, int offsetY) const {
 }
 
 void TSefraDXButton::Press(int ticks) {
-  SetState(TWidgetState::wsPressed);
-  FPressTicks = ticks;
+  FPush.Press(ticks);
+  ShowPushState();
 }
 
 bool TSefraDXButton::Tick() {
-  if (FPressTicks <= 0) return false;
-  if (--FPressTicks > 0) return false;
-  // A button disabled while its pressed look ran stays disabled; the press is void.
-  if (FState != TWidgetState::wsPressed) return false;
-  SetState(TWidgetState::wsNormal);
-  return true;
-}
-
-bool TSefraDXButton::Clicked() {
-  const bool clicked = FPrevState == TWidgetState::wsPressed && FState == TWidgetState::wsNormal;
-  FPrevState = FState;
-  return clicked;
+  const bool ended = FPush.Tick();
+  ShowPushState();
+  return ended;
 }
 
 void SetButtonEnabled(TSefraDXButton& button, bool enabled) {
   button.SetEnabled(enabled);
-  if (!enabled)
-    button.SetState(TWidgetState::wsDisabled);
-  else if (button.State() == TWidgetState::wsDisabled)
-    button.SetState(TWidgetState::wsNormal);
+  SetButtonEnabled(button.FPush, enabled);
+  button.ShowPushState();
 }

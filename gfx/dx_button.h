@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/push_button.h"
 #include "base/rect.h"
 #include "gfx/widget.h"
 
@@ -12,16 +13,22 @@ struct TSize {
   int Height = 0;
 };
 
+static_assert(static_cast<int>(TButtonState::Normal) == static_cast<int>(TWidgetState::wsNormal) &&
+              static_cast<int>(TButtonState::Pressed) == static_cast<int>(TWidgetState::wsPressed) &&
+              static_cast<int>(TButtonState::Disabled) == static_cast<int>(TWidgetState::wsDisabled));
+
+// The look a drawn widget takes for a push button's state: both number the three alike.
+inline TWidgetState LookOf(TButtonState state) { return static_cast<TWidgetState>(state); }
+
 // A push button drawn from three sprites (normal, pressed, disabled) whose clickable pixels
-// are the non-zero pixels of a mask sprite. A press shows the pressed look for a few ticks and
-// the click is reported when the look ends.
+// are the non-zero pixels of a mask sprite. Its state, the pressed look's ticks and the click
+// are those of a TPushButton; the widget's State shows it.
 class TSefraDXButton : public TSefraDXClass {
 public:
-  static constexpr int PressedLookTicks = 5;
+  static constexpr int PressedLookTicks = ButtonPressTicks;
 
   TSefraDXButton() : TSefraDXClass(TWidgetKind::wkButton) {}
 
-  // Remembers the state it leaves, for Clicked.
   void SetState(TWidgetState state) override;
   // Hit where the normal look's mask, placed at (Left, Top), has a non-zero pixel; only in
   // wsNormal. Visible plays no part for buttons.
@@ -37,29 +44,24 @@ public:
   // The size of the current state's sprite; (0, 0) without images or sprite.
   TSize GetImageSize() const;
 
-  // The pressed look for `ticks` ticks.
+  // TPushButton's Press, Tick and Clicked.
   void Press(int ticks = PressedLookTicks);
-  // Counts the pressed look down; true on the tick on which it ends and the button is normal again.
   bool Tick();
-  // True once after a pressed look has ended.
-  bool Clicked();
-
-  int PressTicks() const { return FPressTicks; }
-  void SetPressTicks(int ticks) { FPressTicks = ticks; }
-  TWidgetState PrevState() const { return FPrevState; }
+  bool Clicked() { return FPush.Clicked(); }
 
 private:
+  friend void SetButtonEnabled(TSefraDXButton& button, bool enabled);
   static const std::string& NameFor(const std::array<std::string, WidgetStateCount>& names, TWidgetState state);
+  // The widget's state follows the push button's after every change.
+  void ShowPushState() { FState = LookOf(FPush.State()); }
 
   std::array<std::string, WidgetStateCount> FImageNames;
   std::array<std::string, WidgetStateCount> FMaskNames;
-  int FPressTicks = 0;
-  TWidgetState FPrevState = TWidgetState::wsNormal;
+  TPushButton FPush;
 };
 
 // The box of a button's current picture.
 TRect ButtonBox(const TSefraDXButton& button);
 
-// Enabling a disabled button makes it normal (a pressed one stays pressed); disabling puts it
-// into wsDisabled whatever its state.
+// SetButtonEnabled of its push button; Enabled tells the last call.
 void SetButtonEnabled(TSefraDXButton& button, bool enabled);

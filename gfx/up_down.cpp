@@ -82,16 +82,8 @@ void TSefraUpDown::SetMin(int value) {
 }
 
 void TSefraUpDown::UpdateArrows() {
-  if (FValue < FMax) {
-    if (FUpButton->State() == TWidgetState::wsDisabled) FUpButton->SetState(TWidgetState::wsNormal);
-  } else {
-    FUpButton->SetState(TWidgetState::wsDisabled);
-  }
-  if (FValue <= FMin) {
-    FDownButton->SetState(TWidgetState::wsDisabled);
-  } else if (FDownButton->State() == TWidgetState::wsDisabled) {
-    FDownButton->SetState(TWidgetState::wsNormal);
-  }
+  SetButtonEnabled(*FUpButton, FValue < FMax);
+  SetButtonEnabled(*FDownButton, FValue > FMin);
 }
 
 bool TSefraUpDown::MouseDown(int x, int y) {

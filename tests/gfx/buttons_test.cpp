@@ -95,33 +95,30 @@ TEST_F(ButtonsTest, PressShowsFiveTicksThenReportsOneClick) {
   EXPECT_FALSE(FButtons.Tick());
 }
 
-TEST(SetButtonEnabled, EnablingOnlyLeavesDisabled) {
-  struct TCase {
-    TWidgetState Before;
-    bool Enable;
-    TWidgetState After;
-  };
-  const TCase cases[] = {
-      {wsNormal, true, wsNormal},     {wsPressed, true, wsPressed},   {wsDisabled, true, wsNormal},
-      {wsNormal, false, wsDisabled},  {wsPressed, false, wsDisabled}, {wsDisabled, false, wsDisabled},
-  };
-  for (const TCase& c : cases) {
-    TSefraDXButton button;
-    button.SetState(c.Before);
-    SetButtonEnabled(button, c.Enable);
-    EXPECT_EQ(button.State(), c.After) << static_cast<int>(c.Before) << c.Enable;
-    EXPECT_EQ(button.Enabled(), c.Enable);
+// The transitions are the push button's (tests/base/push_button_test.cpp); the widget shows
+// its state after each and tells the last enabling.
+TEST(SetButtonEnabled, TheLookFollowsThePushButton) {
+  for (TWidgetState before : {wsNormal, wsPressed, wsDisabled}) {
+    for (bool enable : {true, false}) {
+      TSefraDXButton button;
+      button.SetState(before);
+      TPushButton push(static_cast<TButtonState>(before));
+      SetButtonEnabled(button, enable);
+      SetButtonEnabled(push, enable);
+      EXPECT_EQ(button.State(), LookOf(push.State())) << static_cast<int>(before) << enable;
+      EXPECT_EQ(button.Enabled(), enable);
+    }
   }
 }
 
-TEST(SetButtonEnabled, PressOfAButtonDisabledMeanwhileIsVoid) {
+TEST(SetButtonEnabled, PressOfAButtonDisabledMeanwhileLeavesItsLookDisabled) {
   TSefraDXButton button;
   button.Press();
   SetButtonEnabled(button, false);
-  for (int tick = 0; tick < TSefraDXButton::PressedLookTicks; ++tick) EXPECT_FALSE(button.Tick());
-  EXPECT_EQ(button.State(), wsDisabled);
-  EXPECT_FALSE(button.Clicked());
-  SetButtonEnabled(button, true);
+  for (int tick = 0; tick < TSefraDXButton::PressedLookTicks; ++tick) {
+    EXPECT_FALSE(button.Tick());
+    EXPECT_EQ(button.State(), wsDisabled);
+  }
   EXPECT_FALSE(button.Clicked());
 }
 
