@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     TfmMain form({messages, sound, links, clock, folder, {}, user.Data, user.Settings, user.Cache});
     if (form.WindowReady()) {
       messages.SetParent(form.Window().Handle());
-      messages.DrawWith(form.InGameMessages.get());
+      messages.DrawWith(&form.InGameMessages());
       form.FormShow();
       form.Run();
       // The window and the drawn box go with the form.

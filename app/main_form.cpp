@@ -42,7 +42,7 @@ constexpr TLoadFailure kLoadFailures[] = {
 }  // namespace
 
 TfmMain::TfmMain(TDesktopServices services)
-    : DiceView(ShowPanel, ClientHeight),
+    : FDiceView(ShowPanel, ClientHeight),
       FServices(std::move(services)),
       FWindow(kTitle, ClientWidth, ClientHeight, TWindowFrame::wfResizable) {
   if (!FServices.UserSettingsFolder.empty()) FWindow.Restore(ReadWindowPlacement(FServices.UserSettingsFolder));
@@ -53,45 +53,58 @@ TfmMain::~TfmMain() { FormDestroy(); }
 
 void TfmMain::FormCreate() {
   SeedRandomFromClock();
-  Game = std::make_unique<TGame>();
+  FGame = std::make_unique<TGame>();
   UseSession(std::make_unique<TTcpSession>(FServices.Network));
-  Game->ResetDice(true);
-  Game->SetMessage(StartMessage());
-  UseOpenGL = true;
-  Reklama = std::make_unique<TReklama>();
-  LoadError = 0;
-  OptionsFile = OptionsFilePath(FServices.Folder);
+  FGame->ResetDice(true);
+  FGame->SetMessage(StartMessage());
+  FUseOpenGL = true;
+  FReklama = std::make_unique<TReklama>();
+  FLoadError = 0;
+  FOptionsFile = OptionsFilePath(FServices.Folder);
   std::error_code error;
-  if (std::filesystem::is_regular_file(OptionsFile, error)) Game->LoadOptions(OptionsFile);
-  MenuButtons = std::make_unique<TSefraButtonCollection>();
-  FileDialogs = MakeDesktopFileDialog(FWindow, Sprites, Letters);
-  InGameMessages = std::make_unique<TInGameMessageBox>(FWindow, Sprites, Letters,
-                                                       [this](const TDrawOver& drawOver) { PaintUnder(drawOver); });
-  DialogFolder = FServices.UserDataFolder.empty() ? FServices.Folder : FServices.UserDataFolder;
-  if (!FServices.UserDataFolder.empty()) Autosave = TAutosave(FServices.UserDataFolder + "/" + AutosaveFileName);
+  if (std::filesystem::is_regular_file(FOptionsFile, error)) FGame->LoadOptions(FOptionsFile);
+  FMenuButtons = std::make_unique<TSefraButtonCollection>();
+  FFileDialogs = MakeDesktopFileDialog(FWindow, FSprites, FLetters);
+  FInGameMessages = std::make_unique<TInGameMessageBox>(FWindow, FSprites, FLetters,
+                                                        [this](const TDrawOver& drawOver) { PaintUnder(drawOver); });
+  FDialogFolder = FServices.UserDataFolder.empty() ? FServices.Folder : FServices.UserDataFolder;
+  if (!FServices.UserDataFolder.empty()) FAutosave = TAutosave(FServices.UserDataFolder + "/" + AutosaveFileName);
   // A message box or dialog holds the thread: a signal can no longer end the program cleanly,
   // so the game is kept first, and nothing is polled, so the other machines of a network game
   // are told not to take the silence for leaving. The window is painted as it stands now, so
   // the box does not stand over a frame its cause has already changed.
   SetBeforeModal([this] {
-    if (Session) Session->GoQuiet();
-    if (Game) Autosave.Keep(*Game);
+    if (FSession) FSession->GoQuiet();
+    if (FGame) FAutosave.Keep(*FGame);
     if (FTimerEnabled && !FClosed) FormPaint();
   });
-  Screens = std::make_unique<TMenuScreens>(TScreenContext{*Game, *this, FServices.Messages, FServices.Links, Sprites,
-                                                          Letters, *MenuButtons, DialogFolder});
+  FScreens = std::make_unique<TMenuScreens>(ScreenContext());
   SetScreen(TScreenKind::skTable);
   FWindow.SetIcon(EmbeddedWindowIcon());
 }
 
+// The one place the screens' services are handed over: a service added to TScreenContext is
+// named here, and the screens that use it reach it by its name.
+TScreenContext TfmMain::ScreenContext() {
+  return {.Game = *FGame,
+          .Host = *this,
+          .Messages = FServices.Messages,
+          .Links = FServices.Links,
+          .Sprites = FSprites,
+          .Letters = FLetters,
+          .Buttons = *FMenuButtons,
+          .DialogFolder = FDialogFolder,
+          .NetworkAddress = FServices.NetworkAddress};
+}
+
 void TfmMain::UseSession(std::unique_ptr<ISession> session) {
-  Loop.reset();
-  Session = std::move(session);
-  Loop = std::make_unique<TNetTableLoop>(*Game, *Session);
+  FLoop.reset();
+  FSession = std::move(session);
+  FLoop = std::make_unique<TNetTableLoop>(*FGame, *FSession);
   // What the session's messages bring about between ticks sounds as it would in a step.
-  Loop->SetEventSink([this](const TStepEvents& events) {
+  FLoop->SetEventSink([this](const TStepEvents& events) {
     PlayStepSounds(events);
-    if (ChangesSavedGame(events)) Autosave.Keep(*Game);
+    if (ChangesSavedGame(events)) FAutosave.Keep(*FGame);
     FInvalidated = true;
   });
 }
@@ -101,25 +114,25 @@ void TfmMain::FormShow() {
   {
     const std::string cacheFile =
         FServices.UserCacheFolder.empty() ? std::string() : FServices.UserCacheFolder + "/" + DieSpriteCacheFileName;
-    TfmLoading loading({*Game, Sprites, Letters, DieSprites, *Reklama, DisplayBitsPerPixel}, FServices.Folder,
-                       FServices.Clock, Canvas, cacheFile);
+    TfmLoading loading({*FGame, FSprites, FLetters, FDieSprites, *FReklama, DisplayBitsPerPixel}, FServices.Folder,
+                       FServices.Clock, FCanvas, cacheFile);
     loading.LoadAll();
-    LoadError = loading.LoadError;
-    LoadTimes = loading.LoadTimes;
+    FLoadError = loading.LoadError;
+    FLoadTimes = loading.LoadTimes;
     if (loading.QuitRequested()) Close();
   }
-  if (LoadError != 0) ReportLoadError();
-  if (LoadError == 0) Autosave.Restore(*Game);
-  Game->ResetDice(true);
-  Game->UpdateButtons();
+  if (FLoadError != 0) ReportLoadError();
+  if (FLoadError == 0) FAutosave.Restore(*FGame);
+  FGame->ResetDice(true);
+  FGame->UpdateButtons();
   // After a failed load nothing is painted before the first tick closes the window.
-  if (LoadError == 0) FWindow.Show();
+  if (FLoadError == 0) FWindow.Show();
   FTimerEnabled = true;
 }
 
 void TfmMain::ReportLoadError() const {
-  if (LoadError < 1 || LoadError > 3) return;
-  const TLoadFailure& failure = kLoadFailures[LoadError - 1];
+  if (FLoadError < 1 || FLoadError > 3) return;
+  const TLoadFailure& failure = kLoadFailures[FLoadError - 1];
   char text[160];
   std::snprintf(text, sizeof text, Cp1251(failure.Message).c_str(), failure.FileName);
   FServices.Messages.Show(text);
@@ -127,11 +140,11 @@ void TfmMain::ReportLoadError() const {
 
 void TfmMain::DXTimerTimer() {
   if (!FTimerEnabled) return;
-  if (LoadError != 0) {
+  if (FLoadError != 0) {
     Close();
     return;
   }
-  if (Game->NetGame())
+  if (FGame->NetGame())
     NetTableStep();
   else
     LocalTableStep();
@@ -139,7 +152,7 @@ void TfmMain::DXTimerTimer() {
 
 void TfmMain::FormPaint() {
   FInvalidated = false;
-  if (LoadError != 0) return;
+  if (FLoadError != 0) return;
   PaintTable();
   PaintMenu();
   ++FPaints;
@@ -149,24 +162,23 @@ void TfmMain::FormPaint() {
     FPresentGate.Forget();
     return;
   }
-  DiceView.Place(FWindow.Letterbox());
+  FDiceView.Place(FWindow.Letterbox());
   // The window keeps the frame between presents: only what changed on it is laid again.
   if (FWindow.PictureMadeAnew()) FPictureStale = DXDraw.FullRect();
   FWindow.DrawSurfacePart(DXDraw, FPictureStale, 0, 0);
   const bool panelCovered = !IsEmpty(Intersection(FPictureStale, ShowPanel));
   FPictureStale = {};
   // A lost context, made anew, drew nothing: the dice go through again with the next frame.
-  if (UseOpenGL && !DiceView.Paint(*Game, Canvas, FWindow, panelCovered))
-    FPresentGate.Forget();
-  if (MenuVisible) {
-    FWindow.DrawSurface(DXDrawMenu, MenuBounds.Left, MenuBounds.Top);
-    FPictureStale = {MenuBounds.Left, MenuBounds.Top, DXDrawMenu.Width(), DXDrawMenu.Height()};
+  if (FUseOpenGL && !FDiceView.Paint(*FGame, FCanvas, FWindow, panelCovered)) FPresentGate.Forget();
+  if (FMenuVisible) {
+    FWindow.DrawSurface(DXDrawMenu, FMenuBounds.Left, FMenuBounds.Top);
+    FPictureStale = {FMenuBounds.Left, FMenuBounds.Top, DXDrawMenu.Width(), DXDrawMenu.Height()};
   }
   if (FDrawOver) {
     FDrawOver(FWindow);
     FPictureStale = DXDraw.FullRect();
   }
-  if (CaptureFrames) LastFrame = FWindow.ReadFrame();
+  if (FCaptureFrames) FLastFrame = FWindow.ReadFrame();
   FWindow.Present();
   ++FPresents;
 }
@@ -182,11 +194,11 @@ bool TfmMain::FrameChanged() {
   FFrameKey.Clear();
   const TLetterbox box = FWindow.CurrentLetterbox();
   for (const int size : {box.DrawableWidth, box.DrawableHeight, box.Factor}) FFrameKey.Add(size);
-  DiceView.AddToKey(*Game, FFrameKey);
+  FDiceView.AddToKey(*FGame, FFrameKey);
   FFrameKey.Add(FTableDraws);
-  FFrameKey.Add(MenuVisible);
-  if (MenuVisible) {
-    for (const int edge : {MenuBounds.Left, MenuBounds.Top}) FFrameKey.Add(edge);
+  FFrameKey.Add(FMenuVisible);
+  if (FMenuVisible) {
+    for (const int edge : {FMenuBounds.Left, FMenuBounds.Top}) FFrameKey.Add(edge);
     DXDrawMenu.ReadPixels(
         FFrameKey.Extend(static_cast<std::size_t>(DXDrawMenu.Width()) * DXDrawMenu.Height()).data());
   }
@@ -202,7 +214,7 @@ void TfmMain::FormKeyDown(int key) {
     FWindow.ToggleFullscreen();
     return;
   }
-  if (LoadError != 0) return;
+  if (FLoadError != 0) return;
   // An open menu screen keeps the table's keys, as it keeps the table from presses.
   if (FOpenScreen) {
     MenuKeyDown(key);
@@ -210,18 +222,18 @@ void TfmMain::FormKeyDown(int key) {
   }
   if (key == RulesPageKey) FServices.Links.Open(RulesPageFile);
   // The loop refuses as for a click: a disabled button, the turn buttons on a computer's turn.
-  if (const auto button = TableButtonOfKey(key)) Loop->PressButton(*button);
+  if (const auto button = TableButtonOfKey(key)) FLoop->PressButton(*button);
 }
 
 void TfmMain::MouseDown(TMouseButton button, int x, int y) {
-  const TRoutedMouse routed = RouteMouse(x, y, MenuVisible, MenuBounds, ShowPanel);
+  const TRoutedMouse routed = RouteMouse(x, y, FMenuVisible, FMenuBounds, ShowPanel);
   if (routed.Target == TMouseTarget::mtMenu) DXDrawMenuMouseDown(button, routed.X, routed.Y);
   if (routed.Target == TMouseTarget::mtTable) DXDrawMouseDown(button, routed.X, routed.Y);
 }
 
 // Only the menu screens follow the mouse.
 void TfmMain::MouseMove(int x, int y) {
-  const TRoutedMouse routed = RouteMouse(x, y, MenuVisible, MenuBounds, ShowPanel);
+  const TRoutedMouse routed = RouteMouse(x, y, FMenuVisible, FMenuBounds, ShowPanel);
   if (routed.Target == TMouseTarget::mtMenu) DXDrawMenuMouseMove(routed.X, routed.Y);
 }
 
@@ -229,16 +241,16 @@ void TfmMain::FormDestroy() {
   if (FDestroyed) return;
   FDestroyed = true;
   if (!FServices.UserSettingsFolder.empty()) WriteWindowPlacement(FServices.UserSettingsFolder, FWindow.Placement());
-  Autosave.Keep(*Game);
+  FAutosave.Keep(*FGame);
   SetBeforeModal(nullptr);
-  Session->Close();
+  FSession->Close();
   FTimerEnabled = false;
-  Loop.reset();
-  Game.reset();
-  Session.reset();
-  Screens.reset();
-  MenuButtons.reset();
-  Reklama.reset();
+  FLoop.reset();
+  FGame.reset();
+  FSession.reset();
+  FScreens.reset();
+  FMenuButtons.reset();
+  FReklama.reset();
 }
 
 void TfmMain::Dispatch(const SDL_Event& event) { DispatchWindowEvent(event, FWindow.Id(), FWindow.Letterbox(), *this); }
@@ -253,11 +265,19 @@ void TfmMain::ProcessEvents() {
 }
 
 void TfmMain::Tick() {
-  // Messages and joiners arrive here, between the steps, a bounded amount at a time.
-  Session->Poll();
-  DXTimerTimer();
+  TickWithoutPaint();
   if (FInvalidated && !FClosed) FormPaint();
 }
+
+void TfmMain::TickWithoutPaint() {
+  // Messages and joiners arrive here, between the steps, a bounded amount at a time.
+  FSession->Poll();
+  DXTimerTimer();
+}
+
+void TfmMain::UseFileDialogs(std::unique_ptr<IFileDialog> dialogs) { FFileDialogs = std::move(dialogs); }
+
+void TfmMain::ArrangeGame(const std::function<void(TNetTableLoop&)>& arrange) { arrange(*FLoop); }
 
 void TfmMain::Run() {
   TTickTimer timer(TickMs, FServices.Clock.Milliseconds());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,9 @@ struct TDesktopServices {
   std::string UserSettingsFolder = {};
   // Where what can be made again is kept to start faster (the die sprites); empty: nothing is.
   std::string UserCacheFolder = {};
+  // The address the network screen shows for the players who join this machine; empty: the
+  // machine's own, looked up.
+  std::string NetworkAddress = {};
 };
 
 // The game's main window: owns the game controller, the banner list, the sprite lists, the
@@ -111,47 +115,52 @@ public:
   void ProcessEvents();
   // One tick as the loop runs it: the timer's step, then the paint it asked for.
   void Tick();
+  // The tick without its paint, for runs that paint now and then: the game's steps do not
+  // depend on the paint.
+  void TickWithoutPaint();
 
   // Puts a session in place with a new loop to handle its events: the window's own TCP one
   // from FormCreate; tests hand in others before any network game.
   void UseSession(std::unique_ptr<ISession> session);
 
-  // Owned state (names as the other parts of the shell know them). The session outlives the
-  // loop that handles its events.
-  std::unique_ptr<ISession> Session;
-  std::unique_ptr<TGame> Game;
-  std::unique_ptr<TNetTableLoop> Loop;
-  std::unique_ptr<TReklama> Reklama;
-  std::unique_ptr<TSefraButtonCollection> MenuButtons;  // the open menu screen's
-  std::unique_ptr<TMenuScreens> Screens;
-  TFocusRing MenuFocus;  // the keyboard's place on the open menu screen
-  TSurfaceSortCollection Sprites;
-  TLettersCollection Letters;
-  TSurfaceSortCollection DieSprites;
-  TTableButtonViews TableButtons{&Sprites};
-  std::uint8_t LoadError = 0;
-  bool UseOpenGL = true;     // the 3D view draws the throw
-  std::string DialogFolder;  // where the file dialogs open
-  std::string OptionsFile;   // the rule set named by the settings file
-  TAutosave Autosave{std::string()};  // the local game in progress, kept on every change
-  // Open and save dialogs; the desktop's own when one is installed (tests put a fake here).
-  std::unique_ptr<IFileDialog> FileDialogs;
+  // Open and save dialogs; the desktop's own unless tests put a fake in place.
+  void UseFileDialogs(std::unique_ptr<IFileDialog> dialogs);
   // Message boxes drawn in the window, for the desktop's box to hand its texts to once the
-  // window is shown (the tests' boxes are fakes and never do).
-  std::unique_ptr<TInGameMessageBox> InGameMessages;
-  TLoadTimes LoadTimes;      // how long the loading steps took
+  // window is shown.
+  TInGameMessageBox& InGameMessages() { return *FInGameMessages; }
 
-  // The table surface, the menu overlay with its place, and the 3D view of the throw.
-  TSurface DXDraw;
-  TSurface DXDrawMenu;
-  TRect MenuBounds;
-  bool MenuVisible = false;
-  TDiceView DiceView;
-  TGlCanvas Canvas;  // OpenGL, loaded for the first throw or the die sprites' first rendering
+  // For tests of the window and the pictures of tools/screenshots only: sets up a game through
+  // its loop between ticks, as a loaded saved game or the network would. A player changes the
+  // game only through the window's events.
+  void ArrangeGame(const std::function<void(TNetTableLoop&)>& arrange);
 
-  // Tests read back each composed frame when this is set.
-  bool CaptureFrames = false;
-  TImage LastFrame;
+  // What the window shows and holds, to be read.
+  const TGame& Game() const { return *FGame; }
+  const TNetTableLoop& Loop() const { return *FLoop; }
+  const ISession& Session() const { return *FSession; }
+  std::uint8_t LoadError() const { return FLoadError; }
+  const TLoadTimes& LoadTimes() const { return FLoadTimes; }  // how long the loading steps took
+  const TSurfaceSortCollection& Sprites() const { return FSprites; }
+  const TLettersCollection& Letters() const { return FLetters; }
+  const TSurfaceSortCollection& DieSprites() const { return FDieSprites; }
+  const TReklama& Reklama() const { return *FReklama; }
+  const TAutosave& Autosave() const { return FAutosave; }
+  const std::string& DialogFolder() const { return FDialogFolder; }  // where the file dialogs open
+  // The menu screens, the open one's buttons (by its buttons' enumerators), the keyboard's
+  // place on it, and the overlay's place in the window.
+  const TMenuScreens& Screens() const { return *FScreens; }
+  const TSefraButtonCollection& MenuButtons() const { return *FMenuButtons; }
+  const TFocusRing& MenuFocus() const { return FMenuFocus; }
+  const TRect& MenuBounds() const { return FMenuBounds; }
+  bool MenuVisible() const { return FMenuVisible; }
+  // The table as last drawn, before the overlay and the dice are laid over it; the open menu
+  // screen as last drawn, laid at MenuBounds.
+  const TSurface& TableSurface() const { return DXDraw; }
+  const TSurface& MenuSurface() const { return DXDrawMenu; }
+
+  // Tests read back each composed frame while this is on.
+  void CaptureFrames(bool on) { FCaptureFrames = on; }
+  const TImage& LastFrame() const { return FLastFrame; }
   int Paints() const { return FPaints; }
   // Paints whose frame differed from the one on the screen and was shown.
   int Presents() const { return FPresents; }
@@ -184,10 +193,42 @@ private:
   std::string RunFileDialog(const TFileDialogRequest& request) override;
   // Paints the window once with an open in-game dialog over it.
   void PaintUnder(const TDrawOver& drawOver);
-  TNetTableLoop& TableLoop() override { return *Loop; }
-  ISession& NetSession() override { return *Session; }
+  TNetTableLoop& TableLoop() override { return *FLoop; }
+  ISession& NetSession() override { return *FSession; }
+  TScreenContext ScreenContext();
   IMenuScreen* FOpenScreen = nullptr;  // one of Screens; none while the table has the window
   TDrawOver FDrawOver;  // an open in-game dialog, drawn over the composed frame
+
+  // Owned state. The session outlives the loop that handles its events.
+  std::unique_ptr<ISession> FSession;
+  std::unique_ptr<TGame> FGame;
+  std::unique_ptr<TNetTableLoop> FLoop;
+  std::unique_ptr<TReklama> FReklama;
+  std::unique_ptr<TSefraButtonCollection> FMenuButtons;  // the open menu screen's
+  std::unique_ptr<TMenuScreens> FScreens;
+  TFocusRing FMenuFocus;  // the keyboard's place on the open menu screen
+  TSurfaceSortCollection FSprites;
+  TLettersCollection FLetters;
+  TSurfaceSortCollection FDieSprites;
+  TTableButtonViews FTableButtons{&FSprites};
+  std::uint8_t FLoadError = 0;
+  bool FUseOpenGL = true;              // the 3D view draws the throw
+  std::string FDialogFolder;           // where the file dialogs open
+  std::string FOptionsFile;            // the rule set named by the settings file
+  TAutosave FAutosave{std::string()};  // the local game in progress, kept on every change
+  std::unique_ptr<IFileDialog> FFileDialogs;
+  std::unique_ptr<TInGameMessageBox> FInGameMessages;
+  TLoadTimes FLoadTimes;
+
+  // The table surface, the menu overlay with its place, and the 3D view of the throw.
+  TSurface DXDraw;
+  TSurface DXDrawMenu;
+  TRect FMenuBounds;
+  bool FMenuVisible = false;
+  TDiceView FDiceView;
+  TGlCanvas FCanvas;  // OpenGL, loaded for the first throw or the die sprites' first rendering
+  bool FCaptureFrames = false;
+  TImage FLastFrame;
 
   TDesktopServices FServices;
   TGameWindow FWindow;

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
-#include <string_view>
 
 #include "app/menu_buttons.h"
 #include "app/settings.h"
@@ -18,15 +16,19 @@
 
 namespace {
 
-constexpr std::array<TMenuButtonPlace, 7> kMainMenuButtons{{
-    {"BT_OK", "BT_OK|BT1_OK|BT2_OK", 202, 38},
-    {"BT_PLAYERS", "BT_PLAYERS1|BT_PLAYERS2|BT_PLAYERS3", 202, 72, TWidgetState::wsDisabled},
-    {"BT_OPTIONS", "BT_OPTIONS1|BT_OPTIONS2|BT_OPTIONS3", 202, 106, TWidgetState::wsDisabled},
-    {"BT_SAVE", "BT_SAVE1|BT_SAVE2|BT_SAVE3", 202, 140, TWidgetState::wsDisabled},
-    {"BT_LOAD", "BT_LOAD1|BT_LOAD2|BT_LOAD3", 202, 174, TWidgetState::wsDisabled},
-    {"BT_NET", "BT_NET1|BT_NET2|BT_NET3", 202, 208},
-    {"BT_CLOSE", "BT_CLOSE1|BT_CLOSE2|BT_CLOSE3", 286, 6},
+using enum TMainMenuButton;
+
+constexpr TMenuButtonTable<TMainMenuButton, 7> kMainMenuButtons{{
+    {BackToTable, "BT_OK", "BT_OK|BT1_OK|BT2_OK", 202, 38},
+    {Players, "BT_PLAYERS", "BT_PLAYERS1|BT_PLAYERS2|BT_PLAYERS3", 202, 72, TWidgetState::wsDisabled},
+    {Options, "BT_OPTIONS", "BT_OPTIONS1|BT_OPTIONS2|BT_OPTIONS3", 202, 106, TWidgetState::wsDisabled},
+    {SaveGame, "BT_SAVE", "BT_SAVE1|BT_SAVE2|BT_SAVE3", 202, 140, TWidgetState::wsDisabled},
+    {LoadGame, "BT_LOAD", "BT_LOAD1|BT_LOAD2|BT_LOAD3", 202, 174, TWidgetState::wsDisabled},
+    {Network, "BT_NET", "BT_NET1|BT_NET2|BT_NET3", 202, 208},
+    CloseBoxPlace(Close, 286, 6),
 }};
+static_assert(InEnumeratorOrder(kMainMenuButtons));
+constexpr const char* kBackground = "MENU2";
 
 // The credit lines: the project, the rules page beside the executable, the project's address.
 constexpr const char* kAuthorLine = "Проект \"Тысяча\"";
@@ -53,58 +55,57 @@ void TMainMenuScreen::Open() {
 
 void TMainMenuScreen::Refresh() {
   const bool netGame = Game.NetGame();
-  for (const TMenuButtonPlace& place : kMainMenuButtons) {
-    TSefraDXButton* button = Buttons.FindButton(place.Name);
-    if (button == nullptr) continue;
+  for (const auto& place : kMainMenuButtons) {
     bool enabled = true;
-    if (std::string_view(place.Name) == "BT_SAVE") enabled = !Game.GameOver() && !netGame;
-    if (std::string_view(place.Name) == "BT_LOAD") enabled = !netGame;
-    SetButtonEnabled(*button, enabled);
+    if (place.Button == SaveGame) enabled = !Game.GameOver() && !netGame;
+    if (place.Button == LoadGame) enabled = !netGame;
+    SetButtonEnabled(MenuButton(Buttons, place.Button), enabled);
   }
 }
 
 void TMainMenuScreen::Step() {
   if (!Buttons.Tick()) return;
   std::optional<TScreenKind> target;
-  for (int i = 0; i < Buttons.Count(); ++i) {
-    if (!Buttons.GetButton(i)->Clicked()) continue;
-    const std::string& name = Buttons.GetName(i);
-    if (name == "BT_CLOSE" || name == "BT_OK") target = TScreenKind::skTable;
-    if (name == "BT_SAVE") SaveGame();
-    if (name == "BT_LOAD") LoadGame();
-    if (name == "BT_PLAYERS") target = TScreenKind::skPlayers;
-    if (name == "BT_OPTIONS") target = TScreenKind::skOptions;
-    if (name == "BT_NET") target = TScreenKind::skNetwork;
-  }
+  ForEachClicked<TMainMenuButton>(Buttons, [&](TMainMenuButton button) {
+    switch (button) {
+      case BackToTable:
+      case Close: target = TScreenKind::skTable; break;
+      case SaveGame: Save(); break;
+      case LoadGame: Load(); break;
+      case Players: target = TScreenKind::skPlayers; break;
+      case Options: target = TScreenKind::skOptions; break;
+      case Network: target = TScreenKind::skNetwork; break;
+    }
+  });
   if (target) Host.SetScreen(*target);
 }
 
-void TMainMenuScreen::SaveGame() {
+void TMainMenuScreen::Save() {
   const std::string file = Host.RunFileDialog(SavedGameRequest(true, DialogFolder));
   if (file.empty()) return;
   Messages.Show(Cp1251(Game.SaveGame(file) ? "Игра успешно сохранена!" : "Ошибка сохранения игры!"));
 }
 
-void TMainMenuScreen::LoadGame() {
+void TMainMenuScreen::Load() {
   const std::string file = Host.RunFileDialog(SavedGameRequest(false, DialogFolder));
   if (file.empty()) return;
   Messages.Show(Cp1251(Game.LoadGame(file) ? "Игра успешно загружена!" : "Ошибка чтения игры!"));
 }
 
 void TMainMenuScreen::Paint(TSurface& overlay) {
-  if (const TSurface* back = Sprites.FindSurface("MENU2")) overlay.Draw(0, 0, *back, false);
+  if (const TSurface* back = Sprites.FindSurface(kBackground)) overlay.Draw(0, 0, *back, false);
   const auto line = [this, &overlay](TPlace place, const std::string& text) {
     Letters.DrawLine(overlay, place.X, place.Y, text, TLetterAlign::laLeft, TLetterAlign::laCenter);
   };
   using Z = TMainMenuZones;
   line(Z::VersionLine, "&1" + FVersionText);
-  line(Z::AuthorLine, (HoverLink == HoverAuthor ? "&2" : "&1") + Cp1251(kAuthorLine));
-  line(Z::WebLine, (HoverLink == HoverWeb ? "&2" : "&1") + Cp1251(kWebLine));
+  line(Z::AuthorLine, (FHoverLink == HoverAuthor ? "&2" : "&1") + Cp1251(kAuthorLine));
+  line(Z::WebLine, (FHoverLink == HoverWeb ? "&2" : "&1") + Cp1251(kWebLine));
   Buttons.Draw(overlay, 0, 0);
 }
 
 void TMainMenuScreen::MouseDown(int x, int y) {
-  if (!PressButtonAt(Buttons, x, y)) OpenLink(HoverLink);
+  if (!PressButtonAt(Buttons, x, y)) OpenLink(FHoverLink);
 }
 
 void TMainMenuScreen::OpenLink(std::uint8_t link) {
@@ -120,12 +121,17 @@ TFocusStop TMainMenuScreen::LineStop(TPlace place, const char* text) const {
 
 std::vector<TFocusStop> TMainMenuScreen::FocusStops() const {
   std::vector<TFocusStop> stops;
-  const std::span<const TMenuButtonPlace> places(kMainMenuButtons);
-  AddButtonStops(stops, Buttons, places.first(kColumnButtons));
+  AddButtonStops(stops, Buttons, kMainMenuButtons, 0, kColumnButtons);
   stops.push_back(LineStop(TMainMenuZones::AuthorLine, kAuthorLine));
   stops.push_back(LineStop(TMainMenuZones::WebLine, kWebLine));
-  AddButtonStops(stops, Buttons, places.subspan(kColumnButtons));
+  AddButtonStops(stops, Buttons, kMainMenuButtons, kColumnButtons);
   return stops;
+}
+
+std::vector<std::string> TMainMenuScreen::ArtNames() const {
+  std::vector<std::string> names{kBackground};
+  AddArtNames(names, kMainMenuButtons);
+  return names;
 }
 
 // The credit lines open their links straight away: the rules line's band for the mouse lies
@@ -137,7 +143,7 @@ void TMainMenuScreen::PressStop(int index, const TFocusStop& stop) {
 }
 
 void TMainMenuScreen::MouseMove(int x, int y) {
-  HoverLink = HoverNone;
-  if (Contains(TMainMenuZones::AuthorLink, x, y)) HoverLink = HoverAuthor;
-  if (Contains(TMainMenuZones::WebLink, x, y)) HoverLink = HoverWeb;
+  FHoverLink = HoverNone;
+  if (Contains(TMainMenuZones::AuthorLink, x, y)) FHoverLink = HoverAuthor;
+  if (Contains(TMainMenuZones::WebLink, x, y)) FHoverLink = HoverWeb;
 }

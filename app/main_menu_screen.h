@@ -17,6 +17,9 @@ struct TMainMenuZones {
   static constexpr TRect WebLink{0, 314, 310, 7};
 };
 
+// The main menu's buttons, by what they do.
+enum class TMainMenuButton { BackToTable, Players, Options, SaveGame, LoadGame, Network, Close };
+
 // The main menu: the way to the other screens, saving and loading a game, the version and
 // the credit lines.
 class TMainMenuScreen final : public IMenuScreen, private TScreenContext {
@@ -37,16 +40,19 @@ public:
   // The buttons, the credit lines, the close box.
   std::vector<TFocusStop> FocusStops() const override;
   void PressStop(int index, const TFocusStop& stop) override;
+  std::vector<std::string> ArtNames() const override;
 
-  std::uint8_t HoverLink = HoverNone;  // the credit line under the mouse
+  // The credit line under the mouse.
+  std::uint8_t HoverLink() const { return FHoverLink; }
 
 private:
   void Refresh();
-  void SaveGame();
-  void LoadGame();
+  void Save();
+  void Load();
   void OpenLink(std::uint8_t link);
   // The ring round a credit line's letters.
   TFocusStop LineStop(TPlace place, const char* text) const;
 
   std::string FVersionText;
+  std::uint8_t FHoverLink = HoverNone;
 };

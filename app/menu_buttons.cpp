@@ -1,22 +1,18 @@
 #include "app/menu_buttons.h"
 
-#include <memory>
+#include <algorithm>
 #include <string_view>
 
-void BuildMenuButtons(TSefraButtonCollection& buttons, std::span<const TMenuButtonPlace> places,
-                      const TSurfaceSortCollection* sprites) {
-  buttons.Clear();
-  for (const TMenuButtonPlace& place : places) {
-    auto button = std::make_unique<TSefraDXButton>();
-    button->SetImages(sprites);
-    button->SetImageNames(place.Images);
-    const bool closeBox = std::string_view(place.Name) == "BT_CLOSE";
-    button->SetMaskNames(closeBox ? "BT_CLOSEM|BT_CLOSEM|BT_CLOSEM" : "BT_MASK|BT_MASK|BT_MASK");
-    button->SetLeft(place.Left);
-    button->SetTop(place.Top);
-    button->SetState(place.State);
-    buttons.AddButton(place.Name, std::move(button));
-  }
+std::unique_ptr<TSefraDXButton> MakeMenuButton(const char* images, const char* masks, int left, int top,
+                                               TWidgetState state, const TSurfaceSortCollection* sprites) {
+  auto button = std::make_unique<TSefraDXButton>();
+  button->SetImages(sprites);
+  button->SetImageNames(images);
+  button->SetMaskNames(masks);
+  button->SetLeft(left);
+  button->SetTop(top);
+  button->SetState(state);
+  return button;
 }
 
 bool PressButtonAt(TSefraButtonCollection& buttons, int x, int y) {
@@ -26,15 +22,17 @@ bool PressButtonAt(TSefraButtonCollection& buttons, int x, int y) {
   return true;
 }
 
-void AddButtonStops(std::vector<TFocusStop>& stops, const TSefraButtonCollection& buttons,
-                    std::span<const TMenuButtonPlace> places) {
-  for (const TMenuButtonPlace& place : places) {
-    const TSefraDXButton* button = buttons.FindButton(place.Name);
-    if (button == nullptr) {
-      stops.push_back({{}, false});
-      continue;
-    }
-    // A pressed button keeps the focus: only a disabled one is passed over.
-    stops.push_back({ButtonBox(*button), button->State() != TWidgetState::wsDisabled});
+// A pressed button keeps the focus: only a disabled one is passed over.
+TFocusStop ButtonStop(const TSefraDXButton& button) {
+  return {ButtonBox(button), button.State() != TWidgetState::wsDisabled};
+}
+
+void AddSpriteNames(std::vector<std::string>& names, const char* looks) {
+  std::string_view rest(looks);
+  while (!rest.empty()) {
+    const std::size_t bar = rest.find('|');
+    const std::string name(rest.substr(0, bar));
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
   }
 }

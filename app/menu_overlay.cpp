@@ -3,20 +3,20 @@
 
 void TfmMain::SetScreen(TScreenKind kind) {
   const bool wasOpen = FOpenScreen != nullptr;
-  FOpenScreen = Screens->Of(kind);
+  FOpenScreen = FScreens->Of(kind);
   if (FOpenScreen == nullptr) {
-    MenuButtons->Clear();
-    MenuVisible = false;
+    FMenuButtons->Clear();
+    FMenuVisible = false;
     // The menus load games and change players and rules outside the turns.
-    if (wasOpen) Autosave.Keep(*Game);
+    if (wasOpen) FAutosave.Keep(*FGame);
     return;
   }
-  MenuBounds = FOpenScreen->Bounds();
-  DXDrawMenu.SetSize(MenuBounds.Width, MenuBounds.Height);
-  MenuVisible = true;
+  FMenuBounds = FOpenScreen->Bounds();
+  DXDrawMenu.SetSize(FMenuBounds.Width, FMenuBounds.Height);
+  FMenuVisible = true;
   FOpenScreen->Open();
   // A keyboard player keeps the ring from screen to screen.
-  if (FOpenScreen && MenuFocus.Restart(FOpenScreen->FocusStops())) FOpenScreen->FocusMoved(MenuFocus.Index());
+  if (FOpenScreen && FMenuFocus.Restart(FOpenScreen->FocusStops())) FOpenScreen->FocusMoved(FMenuFocus.Index());
 }
 
 TScreenKind TfmMain::CurrentScreen() const { return FOpenScreen ? FOpenScreen->Kind() : TScreenKind::skTable; }
@@ -27,9 +27,9 @@ void TfmMain::MenuStep() {
 
 void TfmMain::PaintMenu() {
   // Only when the overlay can be drawn on.
-  if (!FOpenScreen || !MenuVisible || DXDrawMenu.Width() == 0) return;
+  if (!FOpenScreen || !FMenuVisible || DXDrawMenu.Width() == 0) return;
   FOpenScreen->Paint(DXDrawMenu);
-  if (MenuFocus.Shown()) MenuFocus.Paint(DXDrawMenu, FOpenScreen->FocusStops());
+  if (FMenuFocus.Shown()) FMenuFocus.Paint(DXDrawMenu, FOpenScreen->FocusStops());
 }
 
 void TfmMain::DXDrawMenuMouseDown(TMouseButton, int x, int y) {
@@ -37,14 +37,14 @@ void TfmMain::DXDrawMenuMouseDown(TMouseButton, int x, int y) {
   // The stops as they were under the mouse, before the press changes them.
   const std::vector<TFocusStop> stops = FOpenScreen->FocusStops();
   FOpenScreen->MouseDown(x, y);
-  MenuFocus.MouseDown(x, y, stops);
+  FMenuFocus.MouseDown(x, y, stops);
 }
 
 void TfmMain::MenuKeyDown(int key) {
   const std::vector<TFocusStop> stops = FOpenScreen->FocusStops();
-  const TFocusRing::TKeyAction action = MenuFocus.KeyDown(key, stops);
-  if (action == TFocusRing::TKeyAction::Moved) FOpenScreen->FocusMoved(MenuFocus.Index());
-  if (action == TFocusRing::TKeyAction::Press) FOpenScreen->PressStop(MenuFocus.Index(), stops[MenuFocus.Index()]);
+  const TFocusRing::TKeyAction action = FMenuFocus.KeyDown(key, stops);
+  if (action == TFocusRing::TKeyAction::Moved) FOpenScreen->FocusMoved(FMenuFocus.Index());
+  if (action == TFocusRing::TKeyAction::Press) FOpenScreen->PressStop(FMenuFocus.Index(), stops[FMenuFocus.Index()]);
 }
 
 void TfmMain::DXDrawMenuMouseMove(int x, int y) {
@@ -57,10 +57,10 @@ void TfmMain::FormKeyPress(std::uint8_t key) {
 }
 
 std::string TfmMain::RunFileDialog(const TFileDialogRequest& request) {
-  if (!FileDialogs) return {};
+  if (!FFileDialogs) return {};
   // Only the paint goes on while the dialog is open; the tick waits for it.
   const std::optional<std::string> file =
-      FileDialogs->Run(request, [this](const TDrawOver& drawOver) { PaintUnder(drawOver); });
+      FFileDialogs->Run(request, [this](const TDrawOver& drawOver) { PaintUnder(drawOver); });
   return file.value_or(std::string());
 }
 

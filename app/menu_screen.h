@@ -45,6 +45,8 @@ struct TScreenContext {
   const TLettersCollection& Letters;
   TSefraButtonCollection& Buttons;
   const std::string& DialogFolder;  // where the file dialogs open
+  // This machine's address for the players who join it; empty: looked up.
+  const std::string& NetworkAddress;
 };
 
 // A screen of the menu overlay. It keeps its state between openings; the window holds only
@@ -76,4 +78,7 @@ public:
   // The focus came to stop `index` from the keyboard: a text field takes the caret, the others
   // take it away.
   virtual void FocusMoved(int /*index*/) {}
+  // The sprites the screen is drawn from, its buttons' looks and masks among them: a test holds
+  // them against the loaded art, so that a misspelt name is found before anyone plays.
+  virtual std::vector<std::string> ArtNames() const = 0;
 };

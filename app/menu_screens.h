@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "app/main_menu_screen.h"
 #include "app/menu_screen.h"
@@ -14,11 +15,13 @@ struct TMenuScreens {
       : MainMenu(context), Players(context), Options(context), Network(context) {}
 
   // The screen of a kind; skTable has none.
-  IMenuScreen* Of(TScreenKind kind) {
-    for (IMenuScreen* screen : std::array<IMenuScreen*, 4>{&MainMenu, &Players, &Options, &Network})
+  IMenuScreen* Of(TScreenKind kind) { return const_cast<IMenuScreen*>(std::as_const(*this).Of(kind)); }
+  const IMenuScreen* Of(TScreenKind kind) const {
+    for (const IMenuScreen* screen : All())
       if (screen->Kind() == kind) return screen;
     return nullptr;
   }
+  std::array<const IMenuScreen*, 4> All() const { return {&MainMenu, &Players, &Options, &Network}; }
 
   TMainMenuScreen MainMenu;
   TPlayersScreen Players;

@@ -14,12 +14,16 @@
 
 namespace {
 
-constexpr std::array<TMenuButtonPlace, 4> kNetworkButtons{{
-    {"BT_SERVER", "BT_SERV1|BT_SERV2|BT_SERV3", 273, 34},
-    {"BT_CLIENT", "BT_CL1|BT_CL2|BT_CL3", 273, 66},
-    {"BT_CANCEL", "BT_CANCEL1|BT_CANCEL2|BT_CANCEL3", 273, 98},
-    {"BT_CLOSE", "BT_CLOSE1|BT_CLOSE2|BT_CLOSE3", 355, 6},
+using enum TNetworkButton;
+
+constexpr TMenuButtonTable<TNetworkButton, 4> kNetworkButtons{{
+    {HostGame, "BT_SERVER", "BT_SERV1|BT_SERV2|BT_SERV3", 273, 34},
+    {JoinGame, "BT_CLIENT", "BT_CL1|BT_CL2|BT_CL3", 273, 66},
+    {Cancel, "BT_CANCEL", "BT_CANCEL1|BT_CANCEL2|BT_CANCEL3", 273, 98},
+    CloseBoxPlace(Close, 355, 6),
 }};
+static_assert(InEnumeratorOrder(kNetworkButtons));
+constexpr const char* kBackground = "CL_SERVER";
 
 constexpr std::string_view kProviderMark = "TCP/IP";
 constexpr int kCaretCycle = 30;
@@ -30,12 +34,12 @@ constexpr std::size_t kAddressLength = 20;
 }  // namespace
 
 bool TNetworkScreen::FindNetProvider() {
-  if (!NetProvider.empty()) return true;
+  if (!FNetProvider.empty()) return true;
   ISession& session = Host.NetSession();
   for (const std::string& provider : session.Providers()) {
     if (provider.find(kProviderMark) == std::string::npos) continue;
-    NetProvider = provider;
-    session.SelectProvider(NetProvider);
+    FNetProvider = provider;
+    session.SelectProvider(FNetProvider);
     return true;
   }
   return false;
@@ -47,13 +51,14 @@ void TNetworkScreen::Open() {
     Messages.Show(Cp1251("Отсутствует необходимый протокол TCP/IP"));
     return;
   }
-  CaretPhase = -1;
+  FCaretPhase = -1;
   BuildMenuButtons(Buttons, kNetworkButtons, &Sprites);
   // A machine in a session stays in it: joining elsewhere would first wipe its players, and
   // the other machines would go on with a game this one no longer has.
   if (Game.NetGame())
-    for (const char* name : {"BT_SERVER", "BT_CLIENT"}) Buttons.FindButton(name)->SetState(TWidgetState::wsDisabled);
-  if (LocalAddress.empty()) LocalAddress = GetLocalAddress();
+    for (const TNetworkButton button : {HostGame, JoinGame})
+      MenuButton(Buttons, button).SetState(TWidgetState::wsDisabled);
+  if (FLocalAddress.empty()) FLocalAddress = NetworkAddress.empty() ? GetLocalAddress() : NetworkAddress;
 }
 
 void TNetworkScreen::Step() {
@@ -62,44 +67,47 @@ void TNetworkScreen::Step() {
   // A join that ended since the last step outweighs a press on «Клиент» meant to give it up.
   const bool joinEnded = Connecting() && !Host.TableLoop().Joining();
   if (joinEnded) close = FinishJoin();
-  for (int i = 0; i < Buttons.Count(); ++i) {
-    if (!Buttons.GetButton(i)->Clicked()) continue;
-    const std::string& name = Buttons.GetName(i);
-    if (name == "BT_CANCEL" || name == "BT_CLOSE") close = true;
-    if (name == "BT_SERVER" && !Connecting()) {
-      if (Host.TableLoop().HostGame(LocalAddress))
-        close = true;
-      else
-        Messages.Show(Cp1251("Ошибка создания сервера!"));
+  ForEachClicked<TNetworkButton>(Buttons, [&](TNetworkButton button) {
+    switch (button) {
+      case Cancel:
+      case Close: close = true; break;
+      case HostGame:
+        if (Connecting()) break;
+        if (Host.TableLoop().HostGame(FLocalAddress))
+          close = true;
+        else
+          Messages.Show(Cp1251("Ошибка создания сервера!"));
+        break;
+      case JoinGame:
+        if (joinEnded || Game.NetGame()) break;
+        if (Connecting())
+          GiveUpJoin();
+        else
+          StartJoin();
+        break;
     }
-    if (name == "BT_CLIENT" && !joinEnded && !Game.NetGame()) {
-      if (Connecting())
-        GiveUpJoin();
-      else
-        StartJoin();
-    }
-  }
+  });
   if (close && Connecting()) GiveUpJoin();
-  if (CaretPhase >= 0) CaretPhase = (CaretPhase + 1) % kCaretCycle;
+  if (FCaretPhase >= 0) FCaretPhase = (FCaretPhase + 1) % kCaretCycle;
   if (close) Host.SetScreen(TScreenKind::skMainMenu);
 }
 
 void TNetworkScreen::StartJoin() {
-  Host.NetSession().SelectProvider(NetProvider);
+  Host.NetSession().SelectProvider(FNetProvider);
   FConnecting = true;
   // Joining discards this machine's players even when it fails.
-  if (!Host.TableLoop().BeginJoin(ServerAddress)) {
+  if (!Host.TableLoop().BeginJoin(FServerAddress)) {
     FinishJoin();
     return;
   }
   // A press on «Сервер» still in its pressed look comes to nothing.
-  Buttons.FindButton("BT_SERVER")->SetState(TWidgetState::wsDisabled);
+  MenuButton(Buttons, HostGame).SetState(TWidgetState::wsDisabled);
 }
 
 bool TNetworkScreen::FinishJoin() {
   FConnecting = false;
   if (Game.NetGame()) return true;
-  Buttons.FindButton("BT_SERVER")->SetState(TWidgetState::wsNormal);
+  MenuButton(Buttons, HostGame).SetState(TWidgetState::wsNormal);
   Messages.Show(Cp1251("Ошибка подключения к серверу!"));
   return false;
 }
@@ -107,23 +115,23 @@ bool TNetworkScreen::FinishJoin() {
 void TNetworkScreen::GiveUpJoin() {
   Host.TableLoop().CancelJoin();
   FConnecting = false;
-  Buttons.FindButton("BT_SERVER")->SetState(TWidgetState::wsNormal);
+  MenuButton(Buttons, HostGame).SetState(TWidgetState::wsNormal);
 }
 
 void TNetworkScreen::MouseDown(int x, int y) {
   if (PressButtonAt(Buttons, x, y)) {
-    CaretPhase = -1;
+    FCaretPhase = -1;
     return;
   }
-  if (Contains(TNetworkZones::AddressField, x, y) && !Connecting()) CaretPhase = 0;
+  if (Contains(TNetworkZones::AddressField, x, y) && !Connecting()) FCaretPhase = 0;
 }
 
 void TNetworkScreen::KeyPress(std::uint8_t key) {
-  if (CaretPhase < 0 || Connecting()) return;
+  if (FCaretPhase < 0 || Connecting()) return;
   if (key == kBackspace) {
-    if (!ServerAddress.empty()) ServerAddress.pop_back();
-  } else if (ServerAddress.size() < kAddressLength) {
-    ServerAddress.push_back(static_cast<char>(key));
+    if (!FServerAddress.empty()) FServerAddress.pop_back();
+  } else if (FServerAddress.size() < kAddressLength) {
+    FServerAddress.push_back(static_cast<char>(key));
   }
 }
 
@@ -135,16 +143,22 @@ std::vector<TFocusStop> TNetworkScreen::FocusStops() const {
 }
 
 // The address field is the first stop.
-void TNetworkScreen::FocusMoved(int index) { CaretPhase = index == 0 ? 0 : -1; }
+void TNetworkScreen::FocusMoved(int index) { FCaretPhase = index == 0 ? 0 : -1; }
+
+std::vector<std::string> TNetworkScreen::ArtNames() const {
+  std::vector<std::string> names{kBackground};
+  AddArtNames(names, kNetworkButtons);
+  return names;
+}
 
 void TNetworkScreen::Paint(TSurface& overlay) {
-  if (const TSurface* back = Sprites.FindSurface("CL_SERVER")) overlay.Draw(0, 0, *back, false);
+  if (const TSurface* back = Sprites.FindSurface(kBackground)) overlay.Draw(0, 0, *back, false);
   const auto line = [this, &overlay](TPlace place, const std::string& text) {
     Letters.DrawLine(overlay, place.X, place.Y, text, TLetterAlign::laLeft, TLetterAlign::laCenter);
   };
-  line(TNetworkZones::LocalAddressText, "&2" + LocalAddress);
-  const bool caretShown = CaretPhase >= 0 && CaretPhase <= kCaretShownUpTo;
-  line(TNetworkZones::AddressText, "&0" + ServerAddress + (caretShown ? "_" : ""));
+  line(TNetworkZones::LocalAddressText, "&2" + FLocalAddress);
+  const bool caretShown = FCaretPhase >= 0 && FCaretPhase <= kCaretShownUpTo;
+  line(TNetworkZones::AddressText, "&0" + FServerAddress + (caretShown ? "_" : ""));
   if (Connecting()) line(TNetworkZones::ConnectingText, Cp1251("&1Подключение…"));
   Buttons.Draw(overlay, 0, 0);
 }

@@ -91,8 +91,9 @@ std::string ControlName(const TOptionControlPlace& place) {
   return place.Name != nullptr ? place.Name : std::string(place.Rule->Key);
 }
 
+// The controls are made in the table's order: a place's control is the one at its row.
 TSefraDXClass* PlacedControl(const TSefraControlCollection& controls, const TOptionControlPlace& place) {
-  return controls.GetControl(controls.IndexOfName(ControlName(place)));
+  return controls.GetControl(static_cast<int>(&place - kOptionControls.data()));
 }
 
 // A control's stops: an up-down's two arrows, or the whole of another control (a selector as
@@ -116,31 +117,37 @@ void AddControlStops(std::vector<TFocusStop>& stops, const TSefraDXClass* contro
   stops.push_back({box, pressable});
 }
 
+using enum TOptionsButton;
+
 struct TOptionsPage {
-  const char* Button;
+  TOptionsButton Button;
   const char* Icon;
   const char* Title;
 };
 
-const std::array<TOptionsPage, 4> kOptionsPages{{
-    {"BT_BARRELS", "BARREL", "&2БОЧКИ"},
-    {"BT_BOLTS", "BOLT", "&2БОЛТЫ"},
-    {"BT_YAMAS", "SPADE", "&2ЯМЫ"},
-    {"BT_RAZNOE", "SCORE", "&2РАЗНОЕ"},
+constexpr std::array<TOptionsPage, 4> kOptionsPages{{
+    {BarrelsPage, "BARREL", "&2БОЧКИ"},
+    {BoltsPage, "BOLT", "&2БОЛТЫ"},
+    {HolesPage, "SPADE", "&2ЯМЫ"},
+    {OtherRulesPage, "SCORE", "&2РАЗНОЕ"},
 }};
 
-constexpr std::array<TMenuButtonPlace, 10> kOptionsButtons{{
-    {"BT_OK", "BT_OK|BT1_OK|BT2_OK", 274, 35},
-    {"BT_CANCEL", "BT_CANCEL1|BT_CANCEL2|BT_CANCEL3", 274, 67},
-    {"BT_SAVE", "BT_SAVE1|BT_SAVE2|BT_SAVE3", 274, 99},
-    {"BT_LOAD", "BT_LOAD1|BT_LOAD2|BT_LOAD3", 274, 131},
-    {"BT_RESET", "BT_RESET1|BT_RESET2|BT_RESET3", 274, 163},
-    {"BT_BARRELS", "BT_BARRELS1|BT_BARRELS2|BT_BARRELS3", 274, 208},
-    {"BT_BOLTS", "BT_BOLTS1|BT_BOLTS2|BT_BOLTS3", 274, 240},
-    {"BT_YAMAS", "BT_YAMA1|BT_YAMA2|BT_YAMA3", 274, 272},
-    {"BT_RAZNOE", "BT_RAZNOE1|BT_RAZNOE2|BT_RAZNOE3", 274, 304},
-    {"BT_CLOSE", "BT_CLOSE1|BT_CLOSE2|BT_CLOSE3", 358, 6},
+constexpr TMenuButtonTable<TOptionsButton, 10> kOptionsButtons{{
+    {ApplyRules, "BT_OK", "BT_OK|BT1_OK|BT2_OK", 274, 35},
+    {Cancel, "BT_CANCEL", "BT_CANCEL1|BT_CANCEL2|BT_CANCEL3", 274, 67},
+    {SaveRuleSet, "BT_SAVE", "BT_SAVE1|BT_SAVE2|BT_SAVE3", 274, 99},
+    {LoadRuleSet, "BT_LOAD", "BT_LOAD1|BT_LOAD2|BT_LOAD3", 274, 131},
+    {ResetRules, "BT_RESET", "BT_RESET1|BT_RESET2|BT_RESET3", 274, 163},
+    {BarrelsPage, "BT_BARRELS", "BT_BARRELS1|BT_BARRELS2|BT_BARRELS3", 274, 208},
+    {BoltsPage, "BT_BOLTS", "BT_BOLTS1|BT_BOLTS2|BT_BOLTS3", 274, 240},
+    {HolesPage, "BT_YAMAS", "BT_YAMA1|BT_YAMA2|BT_YAMA3", 274, 272},
+    {OtherRulesPage, "BT_RAZNOE", "BT_RAZNOE1|BT_RAZNOE2|BT_RAZNOE3", 274, 304},
+    CloseBoxPlace(Close, 358, 6),
 }};
+static_assert(InEnumeratorOrder(kOptionsButtons));
+constexpr const char* kBackground = "OPTIONS";
+// An up-down's arrows: up, pressed, disabled and mask, then the same of the down arrow.
+constexpr std::array<const char*, 8> kArrowImages{"UP1", "UP2", "UP3", "UPM", "DOWN1", "DOWN2", "DOWN3", "DOWNM"};
 
 TFileDialogRequest RuleSetRequest(bool save, const std::string& folder) {
   return {save, save ? "Запись настроек" : "Чтение настроек", "Файлы настроек", "st", folder};
@@ -149,7 +156,7 @@ TFileDialogRequest RuleSetRequest(bool save, const std::string& folder) {
 }  // namespace
 
 void TOptionsScreen::BuildOptionControls() {
-  OptionControls->Clear();
+  FOptionControls->Clear();
   const int h = Letters.LineHeight("1");
   for (const TOptionControlPlace& place : kOptionControls) {
     const TOptionRule& rule = *place.Rule;
@@ -165,7 +172,8 @@ void TOptionsScreen::BuildOptionControls() {
       auto upDown = std::make_unique<TSefraUpDown>(place.Left, top, place.Width, h);
       upDown->Caption = label;
       upDown->Letters = &Letters;
-      upDown->SetButtonImages("UP1", "UP2", "UP3", "UPM", "DOWN1", "DOWN2", "DOWN3", "DOWNM");
+      const auto& a = kArrowImages;
+      upDown->SetButtonImages(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
       upDown->SetMin(rule.Min);
       upDown->SetMax(rule.Max);
       upDown->Step = rule.Step;
@@ -180,13 +188,13 @@ void TOptionsScreen::BuildOptionControls() {
       control = std::move(selector);
     }
     control->SetImages(&Sprites);
-    OptionControls->AddControl(ControlName(place), std::move(control));
+    FOptionControls->AddControl(ControlName(place), std::move(control));
   }
 }
 
 void TOptionsScreen::WriteOptionControls(const TGameOptions& options) {
   for (const TOptionControlPlace& place : kOptionControls) {
-    TSefraDXClass* control = PlacedControl(*OptionControls, place);
+    TSefraDXClass* control = PlacedControl(*FOptionControls, place);
     if (control == nullptr) continue;
     const TOptionRule& rule = *place.Rule;
     const std::int32_t value = rule.Get(options);
@@ -199,7 +207,7 @@ void TOptionsScreen::WriteOptionControls(const TGameOptions& options) {
 TGameOptions TOptionsScreen::ReadOptionControls() const {
   TGameOptions options;
   for (const TOptionControlPlace& place : kOptionControls) {
-    const TSefraDXClass* control = PlacedControl(*OptionControls, place);
+    const TSefraDXClass* control = PlacedControl(*FOptionControls, place);
     if (control == nullptr) continue;
     const TOptionRule& rule = *place.Rule;
     std::int32_t value = 0;
@@ -212,20 +220,17 @@ TGameOptions TOptionsScreen::ReadOptionControls() const {
 }
 
 TOptionsScreen::TOptionsScreen(const TScreenContext& context)
-    : TScreenContext(context), OptionControls(std::make_unique<TSefraControlCollection>()) {}
+    : TScreenContext(context), FOptionControls(std::make_unique<TSefraControlCollection>()) {}
 
 void TOptionsScreen::ShowOptionsPage(int page) {
   if (page < 0 || page >= static_cast<int>(kOptionsPages.size())) return;
-  OptionsPage = static_cast<std::uint8_t>(page);
-  for (const TOptionsPage& each : kOptionsPages)
-    if (TSefraDXButton* button = Buttons.FindButton(each.Button)) button->SetState(TWidgetState::wsNormal);
-  if (TSefraDXButton* button = Buttons.FindButton(kOptionsPages[page].Button))
-    button->SetState(TWidgetState::wsDisabled);
-  for (int i = 0; i < OptionControls->Count(); ++i) OptionControls->GetControl(i)->SetVisible(false);
+  FOptionsPage = static_cast<std::uint8_t>(page);
+  for (const TOptionsPage& each : kOptionsPages) MenuButton(Buttons, each.Button).SetState(TWidgetState::wsNormal);
+  MenuButton(Buttons, kOptionsPages[page].Button).SetState(TWidgetState::wsDisabled);
+  for (int i = 0; i < FOptionControls->Count(); ++i) FOptionControls->GetControl(i)->SetVisible(false);
   for (const TOptionControlPlace& place : kOptionControls)
     if (place.Page == page)
-      if (TSefraDXClass* control = PlacedControl(*OptionControls, place))
-        control->SetVisible(true);
+      if (TSefraDXClass* control = PlacedControl(*FOptionControls, place)) control->SetVisible(true);
 }
 
 void TOptionsScreen::Open() {
@@ -240,48 +245,53 @@ void TOptionsScreen::Refresh() {
   // Only the machine that runs a network game, between games, changes its rules.
   if (!Game.NetGame()) return;
   const bool mayChange = Game.RulesEditable();
-  for (const char* name : {"BT_OK", "BT_LOAD", "BT_RESET"})
-    if (TSefraDXButton* button = Buttons.FindButton(name))
-      button->SetState(mayChange ? TWidgetState::wsNormal : TWidgetState::wsDisabled);
+  for (const TOptionsButton button : {ApplyRules, LoadRuleSet, ResetRules})
+    MenuButton(Buttons, button).SetState(mayChange ? TWidgetState::wsNormal : TWidgetState::wsDisabled);
 }
 
 void TOptionsScreen::Step() {
   bool leave = false;
   if (Buttons.Tick()) {
-    for (int i = 0; i < Buttons.Count(); ++i) {
-      if (!Buttons.GetButton(i)->Clicked()) continue;
-      const std::string& name = Buttons.GetName(i);
-      if (name == "BT_OK") {
-        Game.SetOptions(ReadOptionControls());
-        // The rules travel to the others only when they join: a host that changes them between
-        // games tells every machine, or they would score the next game by the old ones.
-        if (Game.NetGame() && Game.NetHost())
-          Host.TableLoop().SendGameMessage(gmRules, Game.OptionsToString(), ISession::ToAll);
-        leave = true;
+    ForEachClicked<TOptionsButton>(Buttons, [&](TOptionsButton button) {
+      switch (button) {
+        case ApplyRules:
+          Game.SetOptions(ReadOptionControls());
+          // The rules travel to the others only when they join: a host that changes them between
+          // games tells every machine, or they would score the next game by the old ones.
+          if (Game.NetGame() && Game.NetHost())
+            Host.TableLoop().SendGameMessage(gmRules, Game.OptionsToString(), ISession::ToAll);
+          leave = true;
+          break;
+        case Cancel:
+        case Close: leave = true; break;
+        case ResetRules: WriteOptionControls(Game.Options()); break;
+        case SaveRuleSet: SaveRules(); break;
+        case LoadRuleSet: LoadRules(); break;
+        case BarrelsPage:
+        case BoltsPage:
+        case HolesPage:
+        case OtherRulesPage:
+          for (int page = 0; page < static_cast<int>(kOptionsPages.size()); ++page)
+            if (button == kOptionsPages[page].Button) ShowOptionsPage(page);
+          break;
       }
-      if (name == "BT_CANCEL" || name == "BT_CLOSE") leave = true;
-      if (name == "BT_RESET") WriteOptionControls(Game.Options());
-      if (name == "BT_SAVE") SaveRuleSet();
-      if (name == "BT_LOAD") LoadRuleSet();
-      for (int page = 0; page < static_cast<int>(kOptionsPages.size()); ++page)
-        if (name == kOptionsPages[page].Button) ShowOptionsPage(page);
-    }
+    });
   }
-  OptionControls->Update();
+  FOptionControls->Update();
   if (leave) {
-    OptionControls->Clear();
+    FOptionControls->Clear();
     Host.SetScreen(TScreenKind::skMainMenu);
   }
 }
 
-void TOptionsScreen::SaveRuleSet() {
+void TOptionsScreen::SaveRules() {
   const std::string file = Host.RunFileDialog(RuleSetRequest(true, DialogFolder));
   if (file.empty()) return;
   // The shown values go to the file; the game's rules stay as they were.
   SaveOptions(file, ReadOptionControls());
 }
 
-void TOptionsScreen::LoadRuleSet() {
+void TOptionsScreen::LoadRules() {
   const std::string file = Host.RunFileDialog(RuleSetRequest(false, DialogFolder));
   if (file.empty()) return;
   // Only the controls show the file; the game's rules stay as they were.
@@ -292,26 +302,34 @@ void TOptionsScreen::LoadRuleSet() {
 
 void TOptionsScreen::MouseDown(int x, int y) {
   if (PressButtonAt(Buttons, x, y)) return;
-  if (Game.RulesEditable()) OptionControls->MouseDown(x, y, 0, 0);
+  if (Game.RulesEditable()) FOptionControls->MouseDown(x, y, 0, 0);
 }
 
 std::vector<TFocusStop> TOptionsScreen::FocusStops() const {
   std::vector<TFocusStop> stops;
   for (const TOptionControlPlace& place : kOptionControls)
-    AddControlStops(stops, PlacedControl(*OptionControls, place), KindOf(*place.Rule), Game.RulesEditable(), Letters);
+    AddControlStops(stops, PlacedControl(*FOptionControls, place), KindOf(*place.Rule), Game.RulesEditable(), Letters);
   AddButtonStops(stops, Buttons, kOptionsButtons);
   return stops;
 }
 
 void TOptionsScreen::Paint(TSurface& overlay) {
-  if (const TSurface* back = Sprites.FindSurface("OPTIONS")) overlay.Draw(0, 0, *back, false);
-  if (OptionsPage < kOptionsPages.size()) {
-    const TOptionsPage& page = kOptionsPages[OptionsPage];
+  if (const TSurface* back = Sprites.FindSurface(kBackground)) overlay.Draw(0, 0, *back, false);
+  if (FOptionsPage < kOptionsPages.size()) {
+    const TOptionsPage& page = kOptionsPages[FOptionsPage];
     const TPlace icon = TOptionsZones::PageIcon;
     const TPlace title = TOptionsZones::PageTitle;
     if (const TSurface* picture = Sprites.FindSurface(page.Icon)) overlay.Draw(icon.X, icon.Y, *picture, true);
     Letters.DrawLine(overlay, title.X, title.Y, Cp1251(page.Title), TLetterAlign::laLeft, TLetterAlign::laCenter);
   }
-  OptionControls->Draw(overlay, 0, 0);
+  FOptionControls->Draw(overlay, 0, 0);
   Buttons.Draw(overlay, 0, 0);
+}
+
+std::vector<std::string> TOptionsScreen::ArtNames() const {
+  std::vector<std::string> names{kBackground};
+  for (const TOptionsPage& page : kOptionsPages) names.push_back(page.Icon);
+  names.insert(names.end(), kArrowImages.begin(), kArrowImages.end());
+  AddArtNames(names, kOptionsButtons);
+  return names;
 }

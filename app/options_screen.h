@@ -15,6 +15,20 @@ struct TOptionsZones {
   static constexpr TPlace PageTitle{129, 52};
 };
 
+// The options editor's buttons, by what they do.
+enum class TOptionsButton {
+  ApplyRules,
+  Cancel,
+  SaveRuleSet,
+  LoadRuleSet,
+  ResetRules,
+  BarrelsPage,
+  BoltsPage,
+  HolesPage,
+  OtherRulesPage,
+  Close
+};
+
 // The rule options editor: the house rules on four pages of drawn controls, applied to the
 // game only on OK; rule-set files are saved from and loaded into the controls alone.
 class TOptionsScreen final : public IMenuScreen, private TScreenContext {
@@ -30,17 +44,23 @@ public:
   // The shown page's controls from the top (an up-down's two arrows apart), the buttons, the
   // close box.
   std::vector<TFocusStop> FocusStops() const override;
+  std::vector<std::string> ArtNames() const override;
 
-  void BuildOptionControls();
-  void WriteOptionControls(const TGameOptions& options);
+  // The rules as the controls show them.
   TGameOptions ReadOptionControls() const;
-  void ShowOptionsPage(int page);
 
-  std::unique_ptr<TSefraControlCollection> OptionControls;
-  std::uint8_t OptionsPage = 0;
+  // The rules' controls, one for each rule in the rule table's order, while the screen is open.
+  const TSefraControlCollection& OptionControls() const { return *FOptionControls; }
+  std::uint8_t OptionsPage() const { return FOptionsPage; }
 
 private:
+  void BuildOptionControls();
+  void WriteOptionControls(const TGameOptions& options);
+  void ShowOptionsPage(int page);
   void Refresh();
-  void SaveRuleSet();
-  void LoadRuleSet();
+  void SaveRules();
+  void LoadRules();
+
+  std::unique_ptr<TSefraControlCollection> FOptionControls;
+  std::uint8_t FOptionsPage = 0;
 };

@@ -13,12 +13,17 @@
 
 namespace {
 
-constexpr std::array<TMenuButtonPlace, 4> kPlayersButtons{{
-    {"BT_OK", "BT_OK|BT1_OK|BT2_OK", 274, 36},
-    {"BT_DELETE", "BT_DEL|BT1_DEL|BT2_DEL", 274, 68},
-    {"BT_ADD", "BT_ADD|BT1_ADD|BT2_ADD", 274, 280},
-    {"BT_CLOSE", "BT_CLOSE1|BT_CLOSE2|BT_CLOSE3", 358, 6},
+using enum TPlayersButton;
+
+constexpr TMenuButtonTable<TPlayersButton, 4> kPlayersButtons{{
+    {Done, "BT_OK", "BT_OK|BT1_OK|BT2_OK", 274, 36},
+    {DeletePlayer, "BT_DELETE", "BT_DEL|BT1_DEL|BT2_DEL", 274, 68},
+    {AddPlayer, "BT_ADD", "BT_ADD|BT1_ADD|BT2_ADD", 274, 280},
+    CloseBoxPlace(Close, 358, 6),
 }};
+static_assert(InEnumeratorOrder(kPlayersButtons));
+constexpr const char* kBackground = "PLAYERS";
+constexpr const char* kSelectionBar = "PN_UP";
 
 // The focus order has a row for each place of the list, then the name field.
 constexpr int kNameStop = TPlayers::MaxPlayers;
@@ -45,11 +50,6 @@ bool NameTaken(const TPlayers& players, const std::string& name) {
   return false;
 }
 
-// A button missing from the art is passed over.
-void SetEnabledIfChanged(TSefraDXButton* button, bool enabled) {
-  if (button != nullptr) SetButtonEnabled(*button, enabled);
-}
-
 // What a player's name may hold: Cyrillic and Latin letters, digits and a fixed set of signs
 // (no space).
 bool IsNameCharacter(std::uint8_t code) {
@@ -63,59 +63,60 @@ bool IsNameCharacter(std::uint8_t code) {
 }  // namespace
 
 TPlayersScreen::TPlayersScreen(const TScreenContext& context)
-    : TScreenContext(context), NewPlayerName(Cp1251("Игрок 1")) {}
+    : TScreenContext(context), FNewPlayerName(Cp1251("Игрок 1")) {}
 
 void TPlayersScreen::Open() {
-  CaretPhase = -1;
+  FCaretPhase = -1;
   BuildMenuButtons(Buttons, kPlayersButtons, &Sprites);
   Refresh();
 }
 
 void TPlayersScreen::Refresh() {
   const TPlayers& players = Game.Players();
-  TSefraDXButton* deleteButton = Buttons.FindButton("BT_DELETE");
-  SetEnabledIfChanged(deleteButton, players.Count() > 0);
+  TSefraDXButton& deleteButton = MenuButton(Buttons, DeletePlayer);
+  SetButtonEnabled(deleteButton, players.Count() > 0);
   // A client may not delete a player that another machine added.
-  const bool foreignSelected = SelectedPlayer >= 0 && SelectedPlayer < players.Count() &&
-                               !players.Player(SelectedPlayer).FLocal;
-  if (deleteButton && Game.NetGame() && !Game.NetHost() && foreignSelected)
-    deleteButton->SetState(TWidgetState::wsDisabled);
-  const bool nameAcceptable = !NewPlayerName.empty() && !NameTaken(players, NewPlayerName);
-  SetEnabledIfChanged(Buttons.FindButton("BT_ADD"), !players.Full() && nameAcceptable);
+  const bool foreignSelected =
+      FSelectedPlayer >= 0 && FSelectedPlayer < players.Count() && !players.Player(FSelectedPlayer).FLocal;
+  if (Game.NetGame() && !Game.NetHost() && foreignSelected) deleteButton.SetState(TWidgetState::wsDisabled);
+  const bool nameAcceptable = !FNewPlayerName.empty() && !NameTaken(players, FNewPlayerName);
+  SetButtonEnabled(MenuButton(Buttons, AddPlayer), !players.Full() && nameAcceptable);
 }
 
 void TPlayersScreen::Step() {
   Refresh();
   const TPlayers& players = Game.Players();
   if (players.Count() != FKnownPlayerCount) {
-    SelectedPlayer = 0;
+    FSelectedPlayer = 0;
     FKnownPlayerCount = static_cast<std::uint8_t>(players.Count());
     return;
   }
   Buttons.Tick();
   bool leave = false;
-  for (int i = 0; i < Buttons.Count(); ++i) {
-    if (!Buttons.GetButton(i)->Clicked()) continue;
-    const std::string& name = Buttons.GetName(i);
-    if (name == "BT_OK" || name == "BT_CLOSE") leave = true;
-    if (name == "BT_DELETE") {
-      // The game hands the turn on when the deleted player had it; in a network game every
-      // machine deletes it (a client's deletion comes back from the host).
-      Host.TableLoop().DeletePlayer(SelectedPlayer);
-      if (SelectedPlayer >= players.Count()) SelectedPlayer = players.Count() - 1;
+  ForEachClicked<TPlayersButton>(Buttons, [&](TPlayersButton button) {
+    switch (button) {
+      case Done:
+      case Close: leave = true; break;
+      case DeletePlayer:
+        // The game hands the turn on when the deleted player had it; in a network game every
+        // machine deletes it (a client's deletion comes back from the host).
+        Host.TableLoop().DeletePlayer(FSelectedPlayer);
+        if (FSelectedPlayer >= players.Count()) FSelectedPlayer = players.Count() - 1;
+        break;
+      case AddPlayer: {
+        TPlayer player;
+        player.FName = FNewPlayerName;
+        player.FKind = FNewPlayerKind;
+        player.FLevel = FNewPlayerLevel;
+        // Local and with a fresh score; in a network game every machine gets it too.
+        Host.TableLoop().AddPlayer(std::move(player));
+        if (FSelectedPlayer < 0) FSelectedPlayer = 0;
+        FNewPlayerName.clear();
+        break;
+      }
     }
-    if (name == "BT_ADD") {
-      TPlayer player;
-      player.FName = NewPlayerName;
-      player.FKind = NewPlayerKind;
-      player.FLevel = NewPlayerLevel;
-      // Local and with a fresh score; in a network game every machine gets it too.
-      Host.TableLoop().AddPlayer(std::move(player));
-      if (SelectedPlayer < 0) SelectedPlayer = 0;
-      NewPlayerName.clear();
-    }
-  }
-  if (CaretPhase >= 0) CaretPhase = (CaretPhase + 1) % kCaretCycle;
+  });
+  if (FCaretPhase >= 0) FCaretPhase = (FCaretPhase + 1) % kCaretCycle;
   if (leave) {
     Host.SetScreen(TScreenKind::skMainMenu);
     Game.UpdateButtons();
@@ -125,42 +126,42 @@ void TPlayersScreen::Step() {
 void TPlayersScreen::MouseDown(int x, int y) {
   using Z = TPlayersZones;
   if (PressButtonAt(Buttons, x, y)) {
-    CaretPhase = -1;
+    FCaretPhase = -1;
     return;
   }
   if (Contains(Z::PlayerList, x, y)) {
     const int row = (y - Z::PlayerList.Top) / Z::RowHeight;
-    if (row < Game.Players().Count()) SelectedPlayer = row;
-    CaretPhase = -1;
+    if (row < Game.Players().Count()) FSelectedPlayer = row;
+    FCaretPhase = -1;
     return;
   }
   if (Contains(Z::KindLine, x, y)) {
-    NewPlayerKind = NewPlayerKind == 1 ? 0 : 1;
-    CaretPhase = -1;
+    FNewPlayerKind = FNewPlayerKind == 1 ? 0 : 1;
+    FCaretPhase = -1;
   }
-  if (NewPlayerKind == PlayerKindComputer && Contains(Z::LevelLine, x, y)) {
-    NewPlayerLevel = static_cast<std::uint8_t>((NewPlayerLevel + 1) % kChoosableLevels);
-    CaretPhase = -1;
+  if (FNewPlayerKind == PlayerKindComputer && Contains(Z::LevelLine, x, y)) {
+    FNewPlayerLevel = static_cast<std::uint8_t>((FNewPlayerLevel + 1) % kChoosableLevels);
+    FCaretPhase = -1;
   }
-  if (Contains(NameFieldZone(), x, y)) CaretPhase = 0;
+  if (Contains(NameFieldZone(), x, y)) FCaretPhase = 0;
 }
 
 TRect TPlayersScreen::NameFieldZone() const {
   using Z = TPlayersZones;
   TRect field = Z::NameField;
-  field.Width = std::max(field.Width + Letters.TextWidth(NewPlayerName), Z::NameBoxRight - field.Left);
+  field.Width = std::max(field.Width + Letters.TextWidth(FNewPlayerName), Z::NameBoxRight - field.Left);
   return field;
 }
 
 void TPlayersScreen::KeyPress(std::uint8_t key) {
-  if (CaretPhase < 0) return;
+  if (FCaretPhase < 0) return;
   if (key == kEnter) {
     // Pressed whatever its state: the next step's refresh takes a press it may not have back.
-    if (TSefraDXButton* add = Buttons.FindButton("BT_ADD")) add->Press();
+    MenuButton(Buttons, AddPlayer).Press();
     return;
   }
-  if (key == kBackspace && !NewPlayerName.empty()) NewPlayerName.pop_back();
-  if (IsNameCharacter(key) && NewPlayerName.size() < kNameLength) NewPlayerName.push_back(static_cast<char>(key));
+  if (key == kBackspace && !FNewPlayerName.empty()) FNewPlayerName.pop_back();
+  if (IsNameCharacter(key) && FNewPlayerName.size() < kNameLength) FNewPlayerName.push_back(static_cast<char>(key));
 }
 
 std::vector<TFocusStop> TPlayersScreen::FocusStops() const {
@@ -175,26 +176,32 @@ std::vector<TFocusStop> TPlayersScreen::FocusStops() const {
     return TRect{zone.Left, zone.Top, Z::LineRingRight - zone.Left, zone.Height};
   };
   stops.push_back({line(Z::KindLine)});
-  const bool computer = NewPlayerKind == PlayerKindComputer;
+  const bool computer = FNewPlayerKind == PlayerKindComputer;
   stops.push_back({computer ? line(Z::LevelLine) : TRect{}, computer});
   AddButtonStops(stops, Buttons, kPlayersButtons);
   return stops;
 }
 
-void TPlayersScreen::FocusMoved(int index) { CaretPhase = index == kNameStop ? 0 : -1; }
+void TPlayersScreen::FocusMoved(int index) { FCaretPhase = index == kNameStop ? 0 : -1; }
+
+std::vector<std::string> TPlayersScreen::ArtNames() const {
+  std::vector<std::string> names{kBackground, kSelectionBar};
+  AddArtNames(names, kPlayersButtons);
+  return names;
+}
 
 void TPlayersScreen::Paint(TSurface& overlay) {
   using Z = TPlayersZones;
-  if (const TSurface* back = Sprites.FindSurface("PLAYERS")) overlay.Draw(0, 0, *back, false);
+  if (const TSurface* back = Sprites.FindSurface(kBackground)) overlay.Draw(0, 0, *back, false);
   const auto text = [this, &overlay](int x, int y, const std::string& line, TLetterAlign align = TLetterAlign::laLeft) {
     Letters.DrawLine(overlay, x, y, line, align, TLetterAlign::laCenter);
   };
   const TPlayers& players = Game.Players();
   for (int i = 0; i < players.Count(); ++i) {
     const int y = Z::FirstRowMiddle + Z::RowHeight * i;
-    const bool selected = i == SelectedPlayer;
+    const bool selected = i == FSelectedPlayer;
     const std::string prefix = selected ? "&2" : "&0";
-    if (const TSurface* bar = selected ? Sprites.FindSurface("PN_UP") : nullptr)
+    if (const TSurface* bar = selected ? Sprites.FindSurface(kSelectionBar) : nullptr)
       overlay.Draw(Z::SelectionBarLeft, y - bar->Height() / 2, *bar, true);
     const TPlayer& player = players.Player(i);
     text(Z::NameColumn, y, prefix + player.FName);
@@ -202,14 +209,14 @@ void TPlayersScreen::Paint(TSurface& overlay) {
     if (player.FKind == 0) text(Z::LevelColumn, y, prefix + "---");
     if (player.FKind == PlayerKindComputer) text(Z::LevelColumn, y, prefix + LevelName(player.FLevel, false));
   }
-  const bool caretShown = CaretPhase >= 0 && CaretPhase <= kCaretShownUpTo;
-  text(Z::NameText.X, Z::NameText.Y, NewPlayerName + (caretShown ? "_" : ""));
-  if (NewPlayerKind == 0) {
+  const bool caretShown = FCaretPhase >= 0 && FCaretPhase <= kCaretShownUpTo;
+  text(Z::NameText.X, Z::NameText.Y, FNewPlayerName + (caretShown ? "_" : ""));
+  if (FNewPlayerKind == 0) {
     text(Z::KindText.X, Z::KindText.Y, Cp1251("ЧЕЛОВЕК"));
     text(Z::LevelText.X, Z::LevelText.Y, "---");
-  } else if (NewPlayerKind == 1) {
+  } else if (FNewPlayerKind == 1) {
     text(Z::KindText.X, Z::KindText.Y, Cp1251("КОМПЬЮТЕР"));
-    text(Z::LevelText.X, Z::LevelText.Y, LevelName(NewPlayerLevel, true));
+    text(Z::LevelText.X, Z::LevelText.Y, LevelName(FNewPlayerLevel, true));
   }
   Buttons.Draw(overlay, 0, 0);
 }

@@ -35,6 +35,9 @@ struct TPlayersZones {
   static constexpr int LineRingRight = 262;
 };
 
+// The players screen's buttons, by what they do.
+enum class TPlayersButton { Done, DeletePlayer, AddPlayer, Close };
+
 // The players screen: the list in turn order, adding a player by name and kind, deleting the
 // selected one.
 class TPlayersScreen final : public IMenuScreen, private TScreenContext {
@@ -51,16 +54,26 @@ public:
   // The list's rows, the name field, the kind and level lines, the buttons, the close box.
   std::vector<TFocusStop> FocusStops() const override;
   void FocusMoved(int index) override;
+  std::vector<std::string> ArtNames() const override;
 
-  std::int32_t SelectedPlayer = 0;
-  std::string NewPlayerName;
-  std::uint8_t NewPlayerKind = 0;
-  std::uint8_t NewPlayerLevel = 0;
-  std::int32_t CaretPhase = -1;  // the name field's blink; below zero the field has no caret
+  // The list's selected row.
+  std::int32_t SelectedPlayer() const { return FSelectedPlayer; }
+  // The new player as chosen so far: the name as typed, the kind (PlayerKindHuman or
+  // PlayerKindComputer) and a computer's level.
+  const std::string& NewPlayerName() const { return FNewPlayerName; }
+  std::uint8_t NewPlayerKind() const { return FNewPlayerKind; }
+  std::uint8_t NewPlayerLevel() const { return FNewPlayerLevel; }
+  // The name field's blink, counted by the steps; below zero the field has no caret.
+  std::int32_t CaretPhase() const { return FCaretPhase; }
 
 private:
   void Refresh();
   TRect NameFieldZone() const;
 
+  std::int32_t FSelectedPlayer = 0;
+  std::string FNewPlayerName;
+  std::uint8_t FNewPlayerKind = 0;
+  std::uint8_t FNewPlayerLevel = 0;
+  std::int32_t FCaretPhase = -1;       // the name field's blink; below zero the field has no caret
   std::uint8_t FKnownPlayerCount = 0;  // a change of the count puts the selection back on top
 };

@@ -21,11 +21,11 @@ void TfmMain::NetTableStep() { TableStep(); }
 void TfmMain::TableStep() {
   // The open menu screen steps first; the game under it goes on whatever is open.
   MenuStep();
-  const TStepEvents events = Loop->TableStep();
+  const TStepEvents events = FLoop->TableStep();
   if (events.MenuRequested) SetScreen(TScreenKind::skMainMenu);
   PlayStepSounds(events);
   FServices.Sound.Tick();
-  if (ChangesSavedGame(events)) Autosave.Keep(*Game);
+  if (ChangesSavedGame(events)) FAutosave.Keep(*FGame);
   FInvalidated = true;
 }
 
@@ -43,27 +43,27 @@ void TfmMain::DXDrawMouseDown(TMouseButton, int x, int y) {
   // An open menu screen keeps the table from presses.
   if (FOpenScreen) return;
   if (Contains(TTableZones::BannerStrip, x, y)) {
-    const std::string link = Reklama->LinkOf(Reklama->Index());
+    const std::string link = FReklama->LinkOf(FReklama->Index());
     if (!link.empty()) FServices.Links.Open(link);
     return;
   }
   // The loop refuses presses while a computer's press is pending and the turn buttons
   // during a computer's turn.
-  if (const auto button = TableButtons.ButtonAt(Game->Buttons(), x, y)) Loop->PressButton(*button);
+  if (const auto button = FTableButtons.ButtonAt(FGame->Buttons(), x, y)) FLoop->PressButton(*button);
 }
 
 void TfmMain::PaintTable() {
-  const TTableView view(*Game, {Sprites, DieSprites, Letters, TableButtons.Show(Game->Buttons())});
+  const TTableView view(*FGame, {FSprites, FDieSprites, FLetters, FTableButtons.Show(FGame->Buttons())});
   const std::uint32_t now = FServices.Clock.Milliseconds();
-  const TImage& banner = Reklama->CurrentImage(now);
+  const TImage& banner = FReklama->CurrentImage(now);
   FTableKey.Clear();
   view.AddToKey(FTableKey);
   // The banner's size too: only a banner that covers the last one exactly may be drawn alone.
-  for (const int word : {Reklama->Index(), banner.Width, banner.Height}) FTableKey.Add(word);
+  for (const int word : {FReklama->Index(), banner.Width, banner.Height}) FTableKey.Add(word);
   // The same game and banner frame draw the same table: the surface keeps it. A new frame of
   // the same banner, the usual change while nobody plays, is drawn over the last one alone.
   const bool tableChanged = FTableDraws == 0 || FTableKey.Words() != FDrawnTableKey.Words();
-  if (tableChanged || Reklama->Frame() != FDrawnBannerFrame) {
+  if (tableChanged || FReklama->Frame() != FDrawnBannerFrame) {
     if (tableChanged) {
       view.Draw(DXDraw, DXDraw.FullRect());
       FPictureStale = DXDraw.FullRect();
@@ -74,8 +74,8 @@ void TfmMain::PaintTable() {
     if (picture.LoadImage(banner)) DXDraw.Draw(place.Left, place.Top, picture, false);
     FPictureStale = BoundingRect(FPictureStale, Intersection(place, DXDraw.FullRect()));
     FDrawnTableKey = FTableKey;
-    FDrawnBannerFrame = Reklama->Frame();
+    FDrawnBannerFrame = FReklama->Frame();
     ++FTableDraws;
   }
-  Reklama->Tick(now);
+  FReklama->Tick(now);
 }

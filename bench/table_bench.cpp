@@ -19,14 +19,15 @@ struct TPlayingWindow {
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     Form = std::make_unique<TfmMain>(Desktop.Services());
     Form->FormShow();
-    for (const char* name : {"A", "B", "C"}) {
-      TPlayer player;
-      player.FName = name;
-      player.FKind = PlayerKindComputer;
-      Form->Game->AddPlayer(player);
-    }
-    Form->Game->StartGame();
-    Form->Loop->ScheduleComputerMove();
+    Form->ArrangeGame([](TNetTableLoop& loop) {
+      for (const char* name : {"A", "B", "C"}) {
+        TPlayer player;
+        player.FName = name;
+        player.FKind = PlayerKindComputer;
+        loop.AddPlayer(player);
+      }
+      StartGame(loop);
+    });
   }
   ~TPlayingWindow() {
     Form.reset();
@@ -34,9 +35,12 @@ struct TPlayingWindow {
   }
   // Keeps a game going: a new one once someone has won.
   void KeepPlaying() {
-    if (!Form->Game->GameOver()) return;
-    Form->Game->StartGame();
-    Form->Loop->ScheduleComputerMove();
+    if (!Form->Game().GameOver()) return;
+    Form->ArrangeGame(StartGame);
+  }
+  static void StartGame(TNetTableLoop& loop) {
+    loop.Game().StartGame();
+    loop.ScheduleComputerMove();
   }
 
   TDesktop Desktop;
@@ -44,22 +48,26 @@ struct TPlayingWindow {
 };
 
 // Table, dice trays, score table, message panel, buttons and the banner, as the paint draws
-// them into the table surface; the game steps between paints, untimed.
+// them into a table surface; the game steps between paints, untimed.
 void BM_TablePaint2D(benchmark::State& state) {
   TPlayingWindow window;
   TfmMain& form = *window.Form;
+  TSurface table;
+  table.SetSize(TfmMain::ClientWidth, TfmMain::ClientHeight);
+  TTableButtonViews buttons(&form.Sprites());
+  TReklama banners = form.Reklama();
   TSurface banner;
   for (auto _ : state) {
     state.PauseTiming();
     window.KeepPlaying();
     form.LocalTableStep();
     state.ResumeTiming();
-    TTableView(*form.Game, {form.Sprites, form.DieSprites, form.Letters, form.TableButtons.Show(form.Game->Buttons())})
-        .Draw(form.DXDraw, form.DXDraw.FullRect());
+    TTableView(form.Game(), {form.Sprites(), form.DieSprites(), form.Letters(), buttons.Show(form.Game().Buttons())})
+        .Draw(table, table.FullRect());
     const std::uint32_t now = window.Desktop.Clock.Milliseconds();
-    const TImage& picture = form.Reklama->CurrentImage(now);
-    if (banner.LoadImage(picture)) form.DXDraw.Draw(22, 387 - picture.Height / 2, banner, false);
-    form.Reklama->Tick(now);
+    const TImage& picture = banners.CurrentImage(now);
+    if (banner.LoadImage(picture)) table.Draw(22, 387 - picture.Height / 2, banner, false);
+    banners.Tick(now);
   }
 }
 BENCHMARK(BM_TablePaint2D)->Unit(benchmark::kMicrosecond)->Iterations(3000);

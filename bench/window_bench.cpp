@@ -22,8 +22,8 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
       TfmMain form(desktop.Services());
       form.FormShow();
       form.Tick();
-      if (form.LoadError != 0 || form.Paints() != 1) state.SkipWithError("start-up failed");
-      steps = form.LoadTimes;
+      if (form.LoadError() != 0 || form.Paints() != 1) state.SkipWithError("start-up failed");
+      steps = form.LoadTimes();
     }
     SDL_Quit();
   }
@@ -45,9 +45,11 @@ void BM_TickWithFiveDiceInTheAir(benchmark::State& state) {
     form.FormShow();
     for (auto _ : state) {
       state.PauseTiming();
-      if (!form.Game->DiceMoving()) {
-        form.Game->ResetDice(false);
-        form.Game->StartThrow();
+      if (!form.Game().DiceMoving()) {
+        form.ArrangeGame([](TNetTableLoop& loop) {
+          loop.Game().ResetDice(false);
+          loop.Game().StartThrow();
+        });
       }
       state.ResumeTiming();
       form.Tick();

@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "game/message_texts.h"
+#include "tests/app/table_presses.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/scratch_dir.h"
 
@@ -18,18 +19,20 @@ protected:
     return form;
   }
   bool Kept() const { return std::filesystem::exists(User.Path() / AutosaveFileName); }
-  // Presses a table button as a click does and ticks until its action has run.
+  // Clicks a table button and ticks until its action has run.
   static void Click(TfmMain& form, TTableButtons::TIndex button) {
-    ASSERT_TRUE(form.Loop->PressButton(button));
+    ASSERT_TRUE(PressTableButton(form, button));
     for (int i = 0; i <= ButtonPressTicks; ++i) form.Tick();
   }
   static void AddPlayers(TfmMain& form, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-      TPlayer player;
-      player.FName = name;
-      form.Game->AddPlayer(player);
-    }
-    form.Game->UpdateButtons();
+    ArrangeGame(form, [&](TGame& game) {
+      for (const char* name : names) {
+        TPlayer player;
+        player.FName = name;
+        game.AddPlayer(player);
+      }
+      game.UpdateButtons();
+    });
   }
 
   TScratchDir User;
@@ -42,18 +45,18 @@ TEST_F(AutosaveWindow, AGameEndedByEscIsBackOnTheNextStart) {
     AddPlayers(*form, {"A", "B"});
     Click(*form, TTableButtons::Start);
     ASSERT_TRUE(Kept()) << "kept from the start of the game";
-    form->Game->SetCurrentPlayer(1);
+    ArrangeGame(*form, [](TGame& game) { game.SetCurrentPlayer(1); });
     form->FormKeyDown(27);  // Esc closes the window; what changed since the tick is kept on the way out
-    kept = *form->Game->SavedGameBytes();
+    kept = *form->Game().SavedGameBytes();
   }
   ASSERT_TRUE(Kept());
   EXPECT_EQ(User.Read(AutosaveFileName), kept);
   auto again = Started();
-  EXPECT_EQ(again->Game->Players().Count(), 2);
-  EXPECT_EQ(again->Game->CurrentPlayerIndex(), 1);
-  EXPECT_FALSE(again->Game->GameOver());
-  EXPECT_EQ(again->Game->Message(), RestoredGameMessage("B"));
-  EXPECT_EQ(again->DialogFolder, User.Path().string());
+  EXPECT_EQ(again->Game().Players().Count(), 2);
+  EXPECT_EQ(again->Game().CurrentPlayerIndex(), 1);
+  EXPECT_FALSE(again->Game().GameOver());
+  EXPECT_EQ(again->Game().Message(), RestoredGameMessage("B"));
+  EXPECT_EQ(again->DialogFolder(), User.Path().string());
 }
 
 TEST_F(AutosaveWindow, KeepsAfterEachTurnAndMenuButNotOnIdleTicks) {
@@ -61,7 +64,7 @@ TEST_F(AutosaveWindow, KeepsAfterEachTurnAndMenuButNotOnIdleTicks) {
   AddPlayers(*form, {"A", "B"});
   Click(*form, TTableButtons::Start);
   const auto keptBytes = [&] { return User.Read(AutosaveFileName); };
-  ASSERT_EQ(keptBytes(), *form->Game->SavedGameBytes());
+  ASSERT_EQ(keptBytes(), *form->Game().SavedGameBytes());
 
   struct TCase {
     const char* What;
@@ -71,15 +74,15 @@ TEST_F(AutosaveWindow, KeepsAfterEachTurnAndMenuButNotOnIdleTicks) {
   const TCase cases[] = {
       {"ticks after a change outside the turns",
        [&] {
-         form->Game->CurrentPlayer()->FBolts = 2;
+         ArrangeGame(*form, [](TGame& game) { game.CurrentPlayer()->FBolts = 2; });
          for (int i = 0; i < 10; ++i) form->Tick();
        },
        false},
       {"a recorded or lost turn",
        [&] {
-         const int player = form->Game->CurrentPlayerIndex();
-         for (int i = 0; i < 2000 && form->Game->CurrentPlayerIndex() == player; ++i) {
-           const TTableButtons& buttons = form->Game->Buttons();
+         const int player = form->Game().CurrentPlayerIndex();
+         for (int i = 0; i < 2000 && form->Game().CurrentPlayerIndex() == player; ++i) {
+           const TTableButtons& buttons = form->Game().Buttons();
            if (buttons[TTableButtons::Cancel].State() == TButtonState::Normal)
              Click(*form, TTableButtons::Cancel);
            else if (buttons[TTableButtons::Do].State() == TButtonState::Normal)
@@ -87,7 +90,7 @@ TEST_F(AutosaveWindow, KeepsAfterEachTurnAndMenuButNotOnIdleTicks) {
            else
              form->Tick();
          }
-         ASSERT_NE(form->Game->CurrentPlayerIndex(), player);
+         ASSERT_NE(form->Game().CurrentPlayerIndex(), player);
        },
        true},
       {"a menu closed after an edit",
@@ -103,7 +106,7 @@ TEST_F(AutosaveWindow, KeepsAfterEachTurnAndMenuButNotOnIdleTicks) {
     User.Write(AutosaveFileName, "stale");
     c.Make();
     if (c.Keeps)
-      EXPECT_EQ(keptBytes(), *form->Game->SavedGameBytes()) << c.What;
+      EXPECT_EQ(keptBytes(), *form->Game().SavedGameBytes()) << c.What;
     else
       EXPECT_EQ(keptBytes(), "stale") << c.What;
   }
@@ -114,8 +117,8 @@ TEST_F(AutosaveWindow, AnEmptyTableLeavesNothingAndTestsWindowsKeepNothing) {
   EXPECT_FALSE(Kept());
   auto form = MakeForm();
   form->FormShow();
-  EXPECT_TRUE(form->Autosave.FileName().empty());
-  EXPECT_EQ(form->DialogFolder, std::string(THOUSAND_RUNTIME_DIR));
+  EXPECT_TRUE(form->Autosave().FileName().empty());
+  EXPECT_EQ(form->DialogFolder(), std::string(THOUSAND_RUNTIME_DIR));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gfx/file_io.h"
 #include "gfx/up_down.h"
 #include "tests/app/menu_fixture.h"
+#include "tests/app/table_presses.h"
 
 namespace {
 
@@ -15,25 +16,18 @@ using enum TScreenKind;
 class EndToEndTest : public TMenuTest {
 protected:
   // A press where the table button's mask has a visible pixel, then its pressed look.
-  void ClickTable(TfmMain& form, const std::string& name) {
-    const TSefraDXButton* button = form.TableButtons.FindButton(name);
-    const TSurface* mask = form.Sprites.FindSurface("BT_MASK");
-    ASSERT_TRUE(button && mask) << name;
-    for (int y = mask->Height() / 2; y < mask->Height(); ++y)
-      for (int x = mask->Width() / 2; x < mask->Width(); ++x)
-        if (mask->Pixel(x, y) != 0) {
-          form.DXDrawMouseDown(TMouseButton::mbLeft, button->Left() + x, button->Top() + y);
-          for (int i = 0; i < TSefraDXButton::PressedLookTicks; ++i) form.Tick();
-          return;
-        }
-    FAIL() << "no visible pixel on " << name;
+  void ClickTable(TfmMain& form, TTableButtons::TIndex button) {
+    const std::optional<TPlace> point = PointOnTableButton(form, button);
+    ASSERT_TRUE(point.has_value()) << button;
+    form.DXDrawMouseDown(TMouseButton::mbLeft, point->X, point->Y);
+    for (int i = 0; i < TSefraDXButton::PressedLookTicks; ++i) form.Tick();
   }
 
   void AddComputerByTyping(const std::string& name) {
-    TPlayersScreen& players = Form->Screens->Players;
-    if (players.NewPlayerKind != 1) ClickZone(*Form, TPlayersZones::KindLine);
+    const TPlayersScreen& players = Form->Screens().Players;
+    if (players.NewPlayerKind() != PlayerKindComputer) ClickZone(*Form, TPlayersZones::KindLine);
     ClickZone(*Form, TPlayersZones::NameField);
-    while (!players.NewPlayerName.empty()) Form->FormKeyPress(8);
+    while (!players.NewPlayerName().empty()) Form->FormKeyPress(8);
     Type(name);
     Form->FormKeyPress(13);
     Ticks(TSefraDXButton::PressedLookTicks + 1);
@@ -53,51 +47,52 @@ protected:
 
 TEST_F(EndToEndTest, PlayersByTypingARuleChangedAGameWonSavedAndLoadedIntoAFreshProgram) {
   TScratchDir dir;
-  ASSERT_EQ(Form->Game->Players().Count(), 0);
-  ClickTable(*Form, "BT_MENU");
+  ASSERT_EQ(Form->Game().Players().Count(), 0);
+  ClickTable(*Form, TTableButtons::Menu);
   ASSERT_EQ(Form->CurrentScreen(), skMainMenu);
 
-  Click("BT_PLAYERS");
+  Click(TMainMenuButton::Players);
   AddComputerByTyping("Альфа");
   AddComputerByTyping("Бета");
-  ASSERT_EQ(Form->Game->Players().Count(), 2);
-  EXPECT_EQ(Utf8(Form->Game->Players().Player(1).FName), "Бета");
-  EXPECT_EQ(Form->Game->Players().Player(1).FKind, PlayerKindComputer);
-  Click("BT_OK");
+  ASSERT_EQ(Form->Game().Players().Count(), 2);
+  EXPECT_EQ(Utf8(Form->Game().Players().Player(1).FName), "Бета");
+  EXPECT_EQ(Form->Game().Players().Player(1).FKind, PlayerKindComputer);
+  Click(TPlayersButton::Done);
 
-  Click("BT_OPTIONS");
-  Click("BT_RAZNOE");
-  const int entry = Form->Game->Options().ENTERSCORE;
-  TSefraUpDown* upDown =
-      static_cast<TSefraUpDown*>(Form->Screens->Options.OptionControls->GetControl(Form->Screens->Options.OptionControls->IndexOfName("ENTERSCORE")));
+  Click(TMainMenuButton::Options);
+  Click(TOptionsButton::OtherRulesPage);
+  const int entry = Form->Game().Options().ENTERSCORE;
+  const TSefraControlCollection& controls = Form->Screens().Options.OptionControls();
+  const auto* upDown = static_cast<const TSefraUpDown*>(controls.GetControl(controls.IndexOfName("ENTERSCORE")));
   ASSERT_NE(upDown, nullptr);
   const TSize arrow = upDown->UpButton().GetImageSize();
   Form->DXDrawMenuMouseDown(TMouseButton::mbLeft, upDown->UpButton().Left() + arrow.Width / 2,
                             upDown->UpButton().Top() + arrow.Height / 2);
   Ticks(TSefraUpDown::PressedLookTicks + 1);
-  Click("BT_OK");
-  ASSERT_EQ(Form->Game->Options().ENTERSCORE, entry + 5);
-  Click("BT_OK");
+  Click(TOptionsButton::ApplyRules);
+  ASSERT_EQ(Form->Game().Options().ENTERSCORE, entry + 5);
+  Click(TMainMenuButton::BackToTable);
   ASSERT_EQ(Form->CurrentScreen(), skTable);
 
-  ClickTable(*Form, "BT_START");
-  ASSERT_FALSE(Form->Game->GameOver());
-  TGame& game = *Form->Game;
+  ClickTable(*Form, TTableButtons::Start);
+  ASSERT_FALSE(Form->Game().GameOver());
+  const TGame& game = Form->Game();
   const auto settled = [&game] { return !game.DiceMoving() && !game.ThrowPending() && game.PassDelay() == 0; };
   PlayUntil([&] { return settled() && game.Players().Player(0).Total() + game.Players().Player(1).Total() >= 600; });
   ASSERT_FALSE(game.GameOver());
 
   // Saved mid-game from the menu, which the game under it does not wait for. The table takes
   // no press while a computer's own press is pending, so the menu may take a few tries.
-  for (int attempt = 0; attempt < 200 && Form->CurrentScreen() != skMainMenu; ++attempt) ClickTable(*Form, "BT_MENU");
+  for (int attempt = 0; attempt < 200 && Form->CurrentScreen() != skMainMenu; ++attempt)
+    ClickTable(*Form, TTableButtons::Menu);
   ASSERT_EQ(Form->CurrentScreen(), skMainMenu);
   Dialogs->Answers = {dir.File("midgame")};
-  Click("BT_SAVE");
+  Click(TMainMenuButton::SaveGame);
   ASSERT_FALSE(Messages.Texts.empty());
   EXPECT_EQ(Utf8(Messages.Texts.back()), "Игра успешно сохранена!");
   TSavedGame saved;
   ASSERT_EQ(DecodeSavedGame(*ReadFileToString(dir.File("midgame"), SavedGameReadLimit), saved), TSavedGameError::None);
-  Click("BT_OK");
+  Click(TMainMenuButton::BackToTable);
 
   PlayUntil([&] { return game.GameOver(); });
   ASSERT_TRUE(game.GameOver());
@@ -108,11 +103,11 @@ TEST_F(EndToEndTest, PlayersByTypingARuleChangedAGameWonSavedAndLoadedIntoAFresh
   // A fresh program loads the save: the players with their scores then, the changed rule.
   Form.reset();
   SetUp();
-  ClickTable(*Form, "BT_MENU");
+  ClickTable(*Form, TTableButtons::Menu);
   Dialogs->Answers = {dir.File("midgame")};
-  Click("BT_LOAD");
+  Click(TMainMenuButton::LoadGame);
   EXPECT_EQ(Utf8(Messages.Texts.back()), "Игра успешно загружена!");
-  const TGame& loaded = *Form->Game;
+  const TGame& loaded = Form->Game();
   ASSERT_EQ(loaded.Players().Count(), 2);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(loaded.Players().Player(i).FName, saved.Players[i].FName);

@@ -87,7 +87,7 @@ class InGameFileDialogTest : public TMenuTest {
 protected:
   void SetUp() override {
     TMenuTest::SetUp();
-    Dialog = std::make_unique<TInGameFileDialog>(Form->Window(), Form->Sprites, Form->Letters);
+    Dialog = std::make_unique<TInGameFileDialog>(Form->Window(), Form->Sprites(), Form->Letters());
     Dir.Write("b.sav", "x");
     Dir.Write("a.SAV", "x");
     Dir.Write("rules.st", "x");
@@ -329,14 +329,22 @@ namespace {
 // the composed frame.
 class InGameDialogOnTheWindowTest : public TMenuTest {
 protected:
+  // The dialogs open in the user's data folder, here a scratch one.
   void SetUp() override {
-    TMenuTest::SetUp();
-    Form->FileDialogs = std::make_unique<TInGameFileDialog>(Form->Window(), Form->Sprites, Form->Letters);
-    Form->DialogFolder = Dir.Path().string();
+    Form = std::make_unique<TfmMain>(
+        TDesktopServices{Messages, Sound, Links, Clock, THOUSAND_RUNTIME_DIR, {}, Dir.Path().string()});
+    Form->FormShow();
+    ASSERT_EQ(Form->LoadError(), 0);
+    Form->CaptureFrames(true);
+    auto dialog = std::make_unique<TInGameFileDialog>(Form->Window(), Form->Sprites(), Form->Letters());
+    Dialog = dialog.get();
+    Form->UseFileDialogs(std::move(dialog));
     TPlayer player;
     player.FName = "A";
-    Form->Game->AddPlayer(player);
-    Form->Game->StartGame();
+    ArrangeGame(*Form, [&](TGame& game) {
+      game.AddPlayer(player);
+      game.StartGame();
+    });
     Form->SetScreen(TScreenKind::skMainMenu);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
@@ -350,13 +358,14 @@ protected:
   }
 
   TScratchDir Dir;
+  TInGameFileDialog* Dialog = nullptr;  // the window's
 };
 
 TEST_F(InGameDialogOnTheWindowTest, ATypedNameSavesTheGameWhileTheDialogKeepsTheWindowPainted) {
   PushText("партия");
   PushKey(SDLK_RETURN);
   const int paints = Form->Paints();
-  Click("BT_SAVE");
+  Click(TMainMenuButton::SaveGame);
   ASSERT_FALSE(Messages.Texts.empty());
   EXPECT_EQ(Utf8(Messages.Texts.back()), "Игра успешно сохранена!");
   EXPECT_TRUE(std::filesystem::exists(Dir.Path() / "партия.sav"));
@@ -367,7 +376,7 @@ TEST_F(InGameDialogOnTheWindowTest, ATypedNameSavesTheGameWhileTheDialogKeepsThe
 TEST_F(InGameDialogOnTheWindowTest, TheDialogIsDrawnInTheMiddleOfTheFrame) {
   PushKey(SDLK_ESCAPE);
   TImage frame;
-  Form->FileDialogs->Run({false, "T", "F", "sav", Dir.Path().string()}, [&](const TDrawOver& drawOver) {
+  Dialog->Run({false, "T", "F", "sav", Dir.Path().string()}, [&](const TDrawOver& drawOver) {
     ASSERT_TRUE(drawOver);
     ASSERT_TRUE(Form->Window().BeginComposing());
     drawOver(Form->Window());
@@ -387,7 +396,7 @@ TEST_F(InGameDialogOnTheWindowTest, EitherDialogRunsTheHookOfALongWaitAsItBegins
   int hooks = 0;
   SetBeforeModal([&hooks] { ++hooks; });
   PushKey(SDLK_ESCAPE);
-  Form->FileDialogs->Run({false, "T", "F", "sav", Dir.Path().string()}, {});
+  Dialog->Run({false, "T", "F", "sav", Dir.Path().string()}, {});
   EXPECT_EQ(hooks, 1) << "the drawn dialog";
   TChildProcessFileDialog("sh", ShellAnswer, AnswerNo).Run({false, "exit 1", "F", "sav", "/tmp"}, {});
   EXPECT_EQ(hooks, 2) << "the desktop's dialog";
@@ -396,7 +405,7 @@ TEST_F(InGameDialogOnTheWindowTest, EitherDialogRunsTheHookOfALongWaitAsItBegins
 
 TEST_F(InGameDialogOnTheWindowTest, EscCancelsTheDialogAndLeavesTheProgramOpen) {
   PushKey(SDLK_ESCAPE);
-  Click("BT_LOAD");
+  Click(TMainMenuButton::LoadGame);
   EXPECT_TRUE(Messages.Texts.empty());
   EXPECT_FALSE(Form->Closed());
   EXPECT_EQ(Form->CurrentScreen(), TScreenKind::skMainMenu);
@@ -406,7 +415,7 @@ TEST_F(InGameDialogOnTheWindowTest, ClosingTheWindowCancelsTheDialogThenClosesTh
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  Click("BT_LOAD");
+  Click(TMainMenuButton::LoadGame);
   EXPECT_TRUE(Messages.Texts.empty());
   EXPECT_FALSE(Form->Closed());
   Form->ProcessEvents();

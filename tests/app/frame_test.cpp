@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/table_zones.h"
 #include "tests/app/window_fixture.h"
 
 namespace {
@@ -14,16 +15,36 @@ protected:
   void SetUp() override {
     Form = MakeForm();
     Form->FormShow();
-    ASSERT_EQ(Form->LoadError, 0);
-    Form->CaptureFrames = true;
+    ASSERT_EQ(Form->LoadError(), 0);
+    Form->CaptureFrames(true);
   }
 
-  // Whether every sampled pixel outside the 3D panel is the table's background.
-  void ExpectTableAround(const TImage& frame) {
-    const TSurface* back = Form->Sprites.FindSurface("BACK");
+  // Whether every sampled pixel outside the 3D panel, and outside `covered`, is the table's
+  // background.
+  void ExpectTableAround(const TImage& frame, const TRect& covered = {}) {
+    const TSurface* back = Form->Sprites().FindSurface("BACK");
     ASSERT_NE(back, nullptr);
-    for (const auto& [x, y] : {std::pair{0, 0}, {599, 0}, {2, 150}, {340, 150}, {599, 419}, {0, 419}, {2, 300}, {450, 200}})
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {599, 0}, {2, 150}, {340, 150}, {599, 419}, {0, 419}, {2, 300}, {450, 200}}) {
+      if (Contains(covered, x, y)) continue;
       EXPECT_EQ(frame.Pixel(x, y), back->Pixel(x, y)) << x << "," << y;
+    }
+  }
+
+  // The number of pixels of the overlay's place in the frame that differ from the open menu
+  // screen's picture.
+  int OverlayDiffering(const TImage& frame) {
+    const TRect menu = Form->MenuBounds();
+    const TSurface& overlay = Form->MenuSurface();
+    int count = 0;
+    for (int y = 0; y < menu.Height; ++y)
+      for (int x = 0; x < menu.Width; ++x)
+        if (frame.Pixel(menu.Left + x, menu.Top + y) != overlay.Pixel(x, y)) ++count;
+    return count;
+  }
+
+  void Throw() {
+    ArrangeGame(*Form, [](TGame& game) { game.StartThrow(); });
   }
 
   bool PanelLit(const TImage& frame) {
@@ -37,21 +58,21 @@ protected:
 TEST_F(FrameTest, WithoutAThrowTheTableShowsAroundABlackPanel) {
   Form->Tick();
   ASSERT_EQ(Form->Paints(), 1);
-  ExpectTableAround(Form->LastFrame);
-  EXPECT_FALSE(PanelLit(Form->LastFrame));
+  ExpectTableAround(Form->LastFrame());
+  EXPECT_FALSE(PanelLit(Form->LastFrame()));
 }
 
 TEST_F(FrameTest, AThrowShowsItsDiceInThePanelAndSoundsOnceOnLanding) {
-  Form->Game->StartThrow();
+  Throw();
   int ticks = 0;
-  while (Form->Game->DiceMoving() && ticks < 200) {
+  while (Form->Game().DiceMoving() && ticks < 200) {
     Form->Tick();
     ++ticks;
   }
-  EXPECT_FALSE(Form->Game->DiceMoving());
+  EXPECT_FALSE(Form->Game().DiceMoving());
   EXPECT_EQ(Form->Paints(), ticks);
-  ExpectTableAround(Form->LastFrame);
-  EXPECT_TRUE(PanelLit(Form->LastFrame));
+  ExpectTableAround(Form->LastFrame());
+  EXPECT_TRUE(PanelLit(Form->LastFrame()));
   ASSERT_FALSE(Sound.Played.empty());
   // One clatter per tick on which some die first touched down: between one and five.
   EXPECT_EQ(std::count(Sound.Played.begin(), Sound.Played.end(), 0), static_cast<long>(Sound.Played.size()));
@@ -60,17 +81,14 @@ TEST_F(FrameTest, AThrowShowsItsDiceInThePanelAndSoundsOnceOnLanding) {
 }
 
 TEST_F(FrameTest, AnOpenOverlayIsLaidOverTableAndDice) {
-  Form->Game->StartThrow();
-  Form->DXDrawMenu.SetSize(200, 100);
-  Form->DXDrawMenu.Fill(0x00123456);
-  Form->MenuBounds = {50, 120, 200, 100};  // over the 3D panel
-  Form->MenuVisible = true;
+  Throw();
+  Form->SetScreen(TScreenKind::skNetwork);  // over the 3D panel's right part
+  const TRect menu = Form->MenuBounds();
+  ASSERT_FALSE(IsEmpty(Intersection(menu, TfmMain::ShowPanel)));
   for (int i = 0; i < 40; ++i) Form->Tick();
-  const TImage& frame = Form->LastFrame;
-  EXPECT_EQ(frame.Pixel(50, 120), 0x00123456u);
-  EXPECT_EQ(frame.Pixel(249, 219), 0x00123456u);
-  EXPECT_NE(frame.Pixel(250, 150), 0x00123456u);
-  ExpectTableAround(frame);
+  const TImage& frame = Form->LastFrame();
+  EXPECT_EQ(OverlayDiffering(frame), 0);
+  ExpectTableAround(frame, menu);
 }
 
 TEST_F(FrameTest, EveryTickPaintsButOnlyAChangedFrameReachesTheScreen) {
@@ -88,23 +106,27 @@ TEST_F(FrameTest, EveryTickPaintsButOnlyAChangedFrameReachesTheScreen) {
     const char* What;
     std::function<void()> Make;
   };
-  const auto addPlayer = [&](const char* name) {
+  const auto addPlayer = [](TGame& game, const char* name) {
     TPlayer player;
     player.FName = name;
-    Form->Game->AddPlayer(player);
+    game.AddPlayer(player);
+  };
+  // The game set up as a loaded game or the network would change it between ticks.
+  const auto arranged = [&](std::function<void(TGame&)> arrange) {
+    return [this, arrange] { ArrangeGame(*Form, arrange); };
   };
   const TChange changes[] = {
       {"the banner's next picture", [&] { Clock.Now += 60 * 1000; }},
-      {"an overlay opened", [&] {
-         Form->DXDrawMenu.SetSize(200, 100);
-         Form->DXDrawMenu.Fill(0x00123456);
-         Form->MenuBounds = {50, 120, 200, 100};
-         Form->MenuVisible = true;
+      {"an overlay opened", [&] { Form->SetScreen(TScreenKind::skMainMenu); }},
+      {"a credit line of the overlay lit",
+       [&] {
+         const TPlace middle = MiddleOf(TMainMenuZones::AuthorLink);
+         Form->DXDrawMenuMouseMove(middle.X, middle.Y);
        }},
-      {"one pixel of the overlay", [&] { Form->DXDrawMenu.FillRect({199, 99, 1, 1}, 0x00FFFFFF); }},
-      {"the overlay moved", [&] { Form->MenuBounds.Left = 60; }},
-      {"the overlay closed", [&] { Form->MenuVisible = false; }},
-      {"the window uncovered", [&] {
+      {"another overlay in another place", [&] { Form->SetScreen(TScreenKind::skNetwork); }},
+      {"the overlay closed", [&] { Form->SetScreen(TScreenKind::skTable); }},
+      {"the window uncovered",
+       [&] {
          SDL_Event event{};
          event.type = SDL_WINDOWEVENT;
          event.window.windowID = Form->Window().Id();
@@ -123,28 +145,26 @@ TEST_F(FrameTest, EveryTickPaintsButOnlyAChangedFrameReachesTheScreen) {
   // Whatever the table shows of the game redraws it; some changes go on moving (a die put
   // aside turns, a new message opens its panel), so the count is not one.
   const TChange gameChanges[] = {
-      {"a player joined", [&] { addPlayer("A"); }},
-      {"the player's name", [&] { Form->Game->CurrentPlayer()->FName = "B"; }},
-      {"the player's score", [&] { Form->Game->CurrentPlayer()->FScore = 120; }},
-      {"the player's bolts", [&] { Form->Game->CurrentPlayer()->FBolts = 1; }},
-      {"the player's barrel falls", [&] { Form->Game->CurrentPlayer()->FBarrelFalls = 1; }},
-      {"the computer stands in for the player", [&] { Form->Game->CurrentPlayer()->FStandIn = true; }},
-      {"the turn passed",
-       [&] {
-         addPlayer("C");
-         Form->Game->SetCurrentPlayer(1);
-       }},
-      {"a rule behind an icon",
-       [&] {
-         TGameOptions rules = Form->Game->Options();
+      {"a player joined", arranged([&](TGame& game) { addPlayer(game, "A"); })},
+      {"the player's name", arranged([](TGame& game) { game.CurrentPlayer()->FName = "B"; })},
+      {"the player's score", arranged([](TGame& game) { game.CurrentPlayer()->FScore = 120; })},
+      {"the player's bolts", arranged([](TGame& game) { game.CurrentPlayer()->FBolts = 1; })},
+      {"the player's barrel falls", arranged([](TGame& game) { game.CurrentPlayer()->FBarrelFalls = 1; })},
+      {"the computer stands in for the player", arranged([](TGame& game) { game.CurrentPlayer()->FStandIn = true; })},
+      {"the turn passed", arranged([&](TGame& game) {
+         addPlayer(game, "C");
+         game.SetCurrentPlayer(1);
+       })},
+      {"a rule behind an icon", arranged([](TGame& game) {
+         TGameOptions rules = game.Options();
          rules.NEEDENTERGAME = !rules.NEEDENTERGAME;
-         Form->Game->SetOptions(rules);
-       }},
-      {"a row die put aside", [&] { Form->Game->RowDiceForLoading()[0].Kept = true; }},
+         game.SetOptions(rules);
+       })},
+      {"a row die put aside", arranged([](TGame& game) { game.RowDiceForLoading()[0].Kept = true; })},
       {"a row die on another face",
-       [&] { Form->Game->RowDiceForLoading()[1].SetPose(7 - Form->Game->RowDice()[1].Face); }},
-      {"the message", [&] { Form->Game->SetMessage("x"); }},
-      {"a button's look", [&] { Form->Game->PressButton(TTableButtons::Menu); }},
+       arranged([](TGame& game) { game.RowDiceForLoading()[1].SetPose(7 - game.RowDice()[1].Face); })},
+      {"the message", arranged([](TGame& game) { game.SetMessage("x"); })},
+      {"a button's look", [&] { Form->FormKeyDown(VkF10); }},
   };
   for (const TChange& change : gameChanges) {
     const int presents = Form->Presents();
@@ -164,7 +184,7 @@ TEST_F(FrameTest, TheScreenKeepsUpWithTheTableThroughBannerFramesAndOverlays) {
     int count = 0;
     for (int y = 0; y < TfmMain::ClientHeight; ++y)
       for (int x = 0; x < TfmMain::ClientWidth; ++x)
-        if (!Contains(panel, x, y) && Form->LastFrame.Pixel(x, y) != Form->DXDraw.Pixel(x, y)) ++count;
+        if (!Contains(panel, x, y) && Form->LastFrame().Pixel(x, y) != Form->TableSurface().Pixel(x, y)) ++count;
     return count;
   };
   for (int i = 0; i < 100; ++i) Form->Tick();
@@ -178,14 +198,12 @@ TEST_F(FrameTest, TheScreenKeepsUpWithTheTableThroughBannerFramesAndOverlays) {
   }
   EXPECT_GE(Form->Presents() - settled, 6) << "the banner's frames were shown";
 
-  Form->DXDrawMenu.SetSize(200, 100);
-  Form->DXDrawMenu.Fill(0x00123456);
-  Form->MenuBounds = {300, 300, 200, 100};  // over the banner strip
-  Form->MenuVisible = true;
+  Form->SetScreen(TScreenKind::skPlayers);  // over the banner strip
+  ASSERT_FALSE(IsEmpty(Intersection(Form->MenuBounds(), TTableZones::BannerStrip)));
   Clock.Now += 1000;
   Form->Tick();
-  EXPECT_EQ(Form->LastFrame.Pixel(300, 300), 0x00123456u);
-  Form->MenuVisible = false;
+  EXPECT_EQ(OverlayDiffering(Form->LastFrame()), 0);
+  Form->SetScreen(TScreenKind::skTable);
   Form->Tick();
   EXPECT_EQ(differing(), 0) << "the table again where the overlay was";
   Clock.Now += 1000;
@@ -195,15 +213,15 @@ TEST_F(FrameTest, TheScreenKeepsUpWithTheTableThroughBannerFramesAndOverlays) {
 }
 
 TEST_F(FrameTest, FlyingDiceReachTheScreenOnEveryTick) {
-  Form->Game->StartThrow();
+  Throw();
   int ticks = 0;
-  while (Form->Game->DiceMoving() && ticks < 200) {
+  while (Form->Game().DiceMoving() && ticks < 200) {
     const int presents = Form->Presents();
     Form->Tick();
     EXPECT_EQ(Form->Presents(), presents + 1) << "tick " << ticks;
     ++ticks;
   }
-  EXPECT_TRUE(PanelLit(Form->LastFrame));
+  EXPECT_TRUE(PanelLit(Form->LastFrame()));
 }
 
 struct TCloseCase {

@@ -10,18 +10,18 @@ class MainMenuTest : public TMenuTest {};
 
 TEST_F(MainMenuTest, OpensCentredWithItsButtonsAndShowsOverTheTable) {
   Form->SetScreen(skMainMenu);
-  EXPECT_TRUE(Form->MenuVisible);
-  EXPECT_EQ(Form->MenuBounds.Left, 145);
-  EXPECT_EQ(Form->MenuBounds.Top, 5);
-  EXPECT_EQ(Form->MenuBounds.Width, 310);
-  EXPECT_EQ(Form->MenuBounds.Height, 363);
-  ASSERT_EQ(Form->MenuButtons->Count(), 7);
-  EXPECT_EQ(Form->MenuButtons->GetName(5), "BT_NET");
+  EXPECT_TRUE(Form->MenuVisible());
+  EXPECT_EQ(Form->MenuBounds().Left, 145);
+  EXPECT_EQ(Form->MenuBounds().Top, 5);
+  EXPECT_EQ(Form->MenuBounds().Width, 310);
+  EXPECT_EQ(Form->MenuBounds().Height, 363);
+  ASSERT_EQ(Form->MenuButtons().Count(), 7);
+  EXPECT_EQ(Form->MenuButtons().GetName(static_cast<int>(TMainMenuButton::Network)), "BT_NET");
   Ticks(1);
-  const TSurface* menu = Form->Sprites.FindSurface("MENU2");
+  const TSurface* menu = Form->Sprites().FindSurface("MENU2");
   ASSERT_NE(menu, nullptr);
   // A corner of the menu picture, away from buttons and texts, lands at the overlay's place.
-  EXPECT_EQ(Form->LastFrame.Pixel(145 + 3, 5 + 300), menu->Pixel(3, 300));
+  EXPECT_EQ(Form->LastFrame().Pixel(145 + 3, 5 + 300), menu->Pixel(3, 300));
 }
 
 TEST_F(MainMenuTest, SaveAndLoadAreOfferedByGameAndNetworkState) {
@@ -34,30 +34,33 @@ TEST_F(MainMenuTest, SaveAndLoadAreOfferedByGameAndNetworkState) {
   // A network game, once started, is never left: it comes last.
   for (const TCase& c : {TCase{false, false, wsNormal, wsNormal}, TCase{true, false, wsDisabled, wsNormal},
                          TCase{false, true, wsDisabled, wsDisabled}}) {
-    if (c.GameOver) {
-      Form->Game->FinishGame();
-    } else {
-      Form->Game->StartGame();
-    }
-    if (c.NetGame) Form->Game->StartNetGame();
+    ArrangeGame(*Form, [&](TGame& game) {
+      if (c.GameOver) {
+        game.FinishGame();
+      } else {
+        game.StartGame();
+      }
+      if (c.NetGame) game.StartNetGame();
+    });
     Form->SetScreen(skMainMenu);
-    EXPECT_EQ(StateOf("BT_SAVE"), c.Save) << c.GameOver << c.NetGame;
-    EXPECT_EQ(StateOf("BT_LOAD"), c.Load) << c.GameOver << c.NetGame;
-    EXPECT_EQ(StateOf("BT_PLAYERS"), wsNormal);
-    EXPECT_EQ(StateOf("BT_OPTIONS"), wsNormal);
+    EXPECT_EQ(StateOf(TMainMenuButton::SaveGame), c.Save) << c.GameOver << c.NetGame;
+    EXPECT_EQ(StateOf(TMainMenuButton::LoadGame), c.Load) << c.GameOver << c.NetGame;
+    EXPECT_EQ(StateOf(TMainMenuButton::Players), wsNormal);
+    EXPECT_EQ(StateOf(TMainMenuButton::Options), wsNormal);
   }
 }
 
 TEST_F(MainMenuTest, ButtonsLeadToTheirScreens) {
   struct TCase {
-    const char* Button;
+    TMainMenuButton Button;
     TScreenKind Screen;
   };
-  for (const TCase& c : {TCase{"BT_OK", skTable}, TCase{"BT_CLOSE", skTable}, TCase{"BT_PLAYERS", skPlayers},
-                         TCase{"BT_OPTIONS", skOptions}}) {
+  using enum TMainMenuButton;
+  for (const TCase& c :
+       {TCase{BackToTable, skTable}, TCase{Close, skTable}, TCase{Players, skPlayers}, TCase{Options, skOptions}}) {
     Form->SetScreen(skMainMenu);
     Click(c.Button);
-    EXPECT_EQ(Form->CurrentScreen(), c.Screen) << c.Button;
+    EXPECT_EQ(Form->CurrentScreen(), c.Screen) << static_cast<int>(c.Button);
   }
 }
 
@@ -66,7 +69,7 @@ TEST_F(MainMenuTest, TheNetworkButtonWithoutATcpProviderStaysOnTheMenuWithTheMes
   session->ProviderNames = {"IPX"};
   Form->UseSession(std::move(session));
   Form->SetScreen(skMainMenu);
-  Click("BT_NET");
+  Click(TMainMenuButton::Network);
   EXPECT_EQ(Form->CurrentScreen(), skMainMenu);
   ASSERT_EQ(Messages.Texts.size(), 1u);
   EXPECT_EQ(Utf8(Messages.Texts[0]), "Отсутствует необходимый протокол TCP/IP");
@@ -75,14 +78,14 @@ TEST_F(MainMenuTest, TheNetworkButtonWithoutATcpProviderStaysOnTheMenuWithTheMes
 TEST_F(MainMenuTest, CreditLinesLightUpUnderTheMouseAndOpenTheirLinks) {
   Form->SetScreen(skMainMenu);
   using Z = TMainMenuZones;
-  std::uint8_t& hoverLink = Form->Screens->MainMenu.HoverLink;
+  const auto hoverLink = [this] { return Form->Screens().MainMenu.HoverLink(); };
   constexpr std::uint8_t kNone = TMainMenuScreen::HoverNone, kWeb = TMainMenuScreen::HoverWeb,
                          kAuthor = TMainMenuScreen::HoverAuthor;
   for (const auto& [y, hover] : {std::pair{Z::AuthorLink.Top - 1, kNone}, {Z::AuthorLink.Top, kAuthor},
                                  {Bottom(Z::AuthorLink), kAuthor}, {Bottom(Z::AuthorLink) + 1, kNone},
                                  {Z::WebLink.Top, kWeb}, {Bottom(Z::WebLink), kWeb}, {Bottom(Z::WebLink) + 1, kNone}}) {
     Form->DXDrawMenuMouseMove(40, y);
-    EXPECT_EQ(hoverLink, hover) << y;
+    EXPECT_EQ(hoverLink(), hover) << y;
   }
   for (const TRect& link : {Z::WebLink, Z::AuthorLink}) {
     const TPlace middle = MiddleOf(link);
@@ -95,23 +98,25 @@ TEST_F(MainMenuTest, CreditLinesLightUpUnderTheMouseAndOpenTheirLinks) {
   // Hovering on another screen changes nothing.
   Form->SetScreen(skPlayers);
   Form->DXDrawMenuMouseMove(10, Z::WebLink.Top);
-  EXPECT_EQ(hoverLink, kAuthor);
+  EXPECT_EQ(hoverLink(), kAuthor);
 }
 
 TEST_F(MainMenuTest, SavingAndLoadingReportTheirOutcome) {
   TScratchDir dir;
   TPlayer player;
   player.FName = "A";
-  Form->Game->AddPlayer(player);
-  Form->Game->StartGame();
+  ArrangeGame(*Form, [&](TGame& game) {
+    game.AddPlayer(player);
+    game.StartGame();
+  });
   Form->SetScreen(skMainMenu);
   Dialogs->Answers = {dir.File("game.sav"), dir.File("no/such/folder/game.sav"), std::nullopt,
                       dir.File("game.sav"), dir.File("missing.sav")};
-  Click("BT_SAVE");
-  Click("BT_SAVE");
-  Click("BT_SAVE");  // cancelled: nothing to say
-  Click("BT_LOAD");
-  Click("BT_LOAD");
+  Click(TMainMenuButton::SaveGame);
+  Click(TMainMenuButton::SaveGame);
+  Click(TMainMenuButton::SaveGame);  // cancelled: nothing to say
+  Click(TMainMenuButton::LoadGame);
+  Click(TMainMenuButton::LoadGame);
   // The failed write names its file first (the file utilities' own message).
   ASSERT_EQ(Messages.Texts.size(), 5u);
   EXPECT_EQ(Utf8(Messages.Texts[0]), "Игра успешно сохранена!");

@@ -16,11 +16,11 @@ protected:
   void SetUp() override {
     Form = MakeForm();
     Form->FormShow();
-    ASSERT_EQ(Form->LoadError, 0);
+    ASSERT_EQ(Form->LoadError(), 0);
     auto dialogs = std::make_unique<TFakeFileDialog>();
     Dialogs = dialogs.get();
-    Form->FileDialogs = std::move(dialogs);
-    Form->CaptureFrames = true;
+    Form->UseFileDialogs(std::move(dialogs));
+    Form->CaptureFrames(true);
   }
 
   void Ticks(int count) {
@@ -28,18 +28,16 @@ protected:
   }
 
   // A press in the middle of the open screen's button, then the ticks of its pressed look.
-  void Click(const std::string& name) {
-    TSefraDXButton* button = Form->MenuButtons->FindButton(name);
-    ASSERT_NE(button, nullptr) << name;
-    const TSize size = button->GetImageSize();
-    Form->DXDrawMenuMouseDown(TMouseButton::mbLeft, button->Left() + size.Width / 2, button->Top() + size.Height / 2);
-    ASSERT_EQ(button->State(), TWidgetState::wsPressed) << name;
+  template <class TButton>
+  void Click(TButton button) {
+    ASSERT_TRUE(PressMenuButton(*Form, button)) << static_cast<int>(button);
     Ticks(TSefraDXButton::PressedLookTicks);
   }
 
-  TWidgetState StateOf(const std::string& name) {
-    TSefraDXButton* button = Form->MenuButtons->FindButton(name);
-    return button ? button->State() : TWidgetState::wsNormal;
+  template <class TButton>
+  TWidgetState StateOf(TButton button) {
+    const TSefraDXButton* shown = MenuButtonOf(*Form, button);
+    return shown ? shown->State() : TWidgetState::wsNormal;
   }
 
   void Type(const std::string& utf8) {

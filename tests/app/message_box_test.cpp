@@ -15,7 +15,7 @@ class InGameMessageBoxTest : public TMenuTest {
 protected:
   void SetUp() override {
     TMenuTest::SetUp();
-    Box = Form->InGameMessages.get();
+    Box = &Form->InGameMessages();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
 
@@ -45,19 +45,19 @@ TEST_F(InGameMessageBoxTest, TheTextIsBrokenToTheWidthAndLosesNothing) {
   const std::string path = Cp1251("/home/игрок/.local/share/thousand/сохранённая-партия-номер-сорок-два.sav");
   for (const std::string& text : {words, path, Cp1251("Ошибка чтения\r\nфайла: ") + path, std::string("Tom & Jerry")}) {
     SCOPED_TRACE(Utf8(text));
-    const std::vector<std::string> lines = WrapForLetters(Form->Letters, text, width, 20);
-    for (const std::string& line : lines) EXPECT_LE(Form->Letters.TextWidth(line), width) << Utf8(line);
+    const std::vector<std::string> lines = WrapForLetters(Form->Letters(), text, width, 20);
+    for (const std::string& line : lines) EXPECT_LE(Form->Letters().TextWidth(line), width) << Utf8(line);
     EXPECT_EQ(ShownWithoutSpaces(lines), WithoutSpaces(text));
   }
-  EXPECT_GT(WrapForLetters(Form->Letters, path, width, 20).size(), 1u) << "a path with no space is broken inside";
-  EXPECT_EQ(WrapForLetters(Form->Letters, "a\r\nb", width, 20), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(WrapForLetters(Form->Letters, "Tom & Jerry", width, 20), std::vector<std::string>{"Tom && Jerry"})
+  EXPECT_GT(WrapForLetters(Form->Letters(), path, width, 20).size(), 1u) << "a path with no space is broken inside";
+  EXPECT_EQ(WrapForLetters(Form->Letters(), "a\r\nb", width, 20), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(WrapForLetters(Form->Letters(), "Tom & Jerry", width, 20), std::vector<std::string>{"Tom && Jerry"})
       << "a literal &, not a change of font";
 
-  const std::vector<std::string> cut = WrapForLetters(Form->Letters, words + " " + words + " " + words, width, 3);
+  const std::vector<std::string> cut = WrapForLetters(Form->Letters(), words + " " + words + " " + words, width, 3);
   ASSERT_EQ(cut.size(), 3u);
   EXPECT_TRUE(cut.back().ends_with("...")) << "more would follow";
-  EXPECT_LE(Form->Letters.TextWidth(cut.back()), width);
+  EXPECT_LE(Form->Letters().TextWidth(cut.back()), width);
 }
 
 TEST_F(InGameMessageBoxTest, OkEnterSpaceAndEscapeDismissIt) {
@@ -93,7 +93,7 @@ TEST_F(InGameMessageBoxTest, ALongerTextMakesATallerBox) {
 TEST_F(InGameMessageBoxTest, TheDesktopBoxShowsItInTheWindowOnceTheWindowIsShown) {
   ASSERT_TRUE(Box->Ready());
   TLettersCollection noFont;
-  EXPECT_FALSE(TInGameMessageBox(Form->Window(), Form->Sprites, noFont, {}).Ready()) << "before the font is loaded";
+  EXPECT_FALSE(TInGameMessageBox(Form->Window(), Form->Sprites(), noFont, {}).Ready()) << "before the font is loaded";
 
   TSdlMessageBox desktop("Тысяча");
   desktop.DrawWith(Box);
@@ -106,7 +106,7 @@ TEST_F(InGameMessageBoxTest, TheDesktopBoxShowsItInTheWindowOnceTheWindowIsShown
   EXPECT_TRUE(Box->Finished());
   EXPECT_EQ(hooks, 1) << "the game is kept and the session told as the wait begins";
   EXPECT_GT(Form->Paints(), paints) << "the window was kept painted";
-  const TImage frame = Form->LastFrame;
+  const TImage frame = Form->LastFrame();
   const int left = (TfmMain::ClientWidth - TInGameMessageBox::Width) / 2;
   const int top = (TfmMain::ClientHeight - Box->Height()) / 2;
   ASSERT_EQ(frame.Width, TfmMain::ClientWidth);

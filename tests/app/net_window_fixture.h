@@ -34,14 +34,19 @@ protected:
     machine->Form = std::make_unique<TfmMain>(
         TDesktopServices{Messages, machine->Sound, Links, Clock, THOUSAND_RUNTIME_DIR, network});
     machine->Form->FormShow();
-    EXPECT_EQ(machine->Form->LoadError, 0);
-    machine->Form->CaptureFrames = true;
+    EXPECT_EQ(machine->Form->LoadError(), 0);
+    machine->Form->CaptureFrames(true);
     return machine;
+  }
+
+  // A player added on the machine as its players screen adds one.
+  static void AddPlayer(TfmMain& form, TPlayer player) {
+    form.ArrangeGame([&](TNetTableLoop& loop) { loop.AddPlayer(std::move(player)); });
   }
 
   // The port the window's own TCP session hosts on.
   static std::uint16_t HostPort(const TfmMain& form) {
-    return dynamic_cast<const TTcpSession&>(*form.Session).HostPort();
+    return dynamic_cast<const TTcpSession&>(form.Session()).HostPort();
   }
 
   static void Ticks(TfmMain& form, int count) {
@@ -50,20 +55,17 @@ protected:
 
   // Ticks until the join started on the network screen has ended (bounded); false if it has not.
   static bool TickWhileConnecting(TfmMain& form, TfmMain* host = nullptr) {
-    for (int i = 0; i < 20000 && form.Screens->Network.Connecting(); ++i) {
+    for (int i = 0; i < 20000 && form.Screens().Network.Connecting(); ++i) {
       if (host != nullptr) host->Tick();
       form.Tick();
     }
-    return !form.Screens->Network.Connecting();
+    return !form.Screens().Network.Connecting();
   }
 
   // A press in the middle of a button of the open menu screen, then its pressed look.
-  static void Click(TfmMain& form, const std::string& name) {
-    TSefraDXButton* button = form.MenuButtons->FindButton(name);
-    ASSERT_NE(button, nullptr) << name;
-    const TSize size = button->GetImageSize();
-    form.DXDrawMenuMouseDown(TMouseButton::mbLeft, button->Left() + size.Width / 2, button->Top() + size.Height / 2);
-    ASSERT_EQ(button->State(), TWidgetState::wsPressed) << name;
+  template <class TButton>
+  static void Click(TfmMain& form, TButton button) {
+    ASSERT_TRUE(PressMenuButton(form, button)) << static_cast<int>(button);
     Ticks(form, TSefraDXButton::PressedLookTicks);
   }
 
@@ -74,7 +76,7 @@ protected:
   // From the table through the main menu to the network screen.
   static void OpenNetworkScreen(TfmMain& form) {
     form.SetScreen(TScreenKind::skMainMenu);
-    Click(form, "BT_NET");
+    Click(form, TMainMenuButton::Network);
   }
 
   // The server address field takes the focus from a press inside it.

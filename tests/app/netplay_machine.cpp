@@ -48,8 +48,8 @@ public:
 
   bool Start() {
     FForm.FormShow();
-    FForm.CaptureFrames = true;
-    return FForm.LoadError == 0 && FMessages.Shown == 0;
+    FForm.CaptureFrames(true);
+    return FForm.LoadError() == 0 && FMessages.Shown == 0;
   }
 
   // Ticks as the program would (events, the session, the step), painting now and then: the
@@ -62,8 +62,7 @@ public:
       if (FTicks % 10 == 0) {
         FForm.Tick();
       } else {
-        FForm.Session->Poll();
-        FForm.DXTimerTimer();
+        FForm.TickWithoutPaint();
       }
     }
     std::fprintf(stderr, "%s: gave up waiting\n", FRole.c_str());
@@ -75,12 +74,9 @@ public:
     return TickUntil([&] { return FTicks >= until; });
   }
 
-  bool ClickMenu(const char* name) {
-    TSefraDXButton* button = FForm.MenuButtons->FindButton(name);
-    if (button == nullptr) return false;
-    const TSize size = button->GetImageSize();
-    FForm.DXDrawMenuMouseDown(TMouseButton::mbLeft, button->Left() + size.Width / 2, button->Top() + size.Height / 2);
-    return Ticks(TSefraDXButton::PressedLookTicks + 1);
+  template <class TButton>
+  bool ClickMenu(TButton button) {
+    return PressMenuButton(FForm, button) && Ticks(TSefraDXButton::PressedLookTicks + 1);
   }
 
   void Type(const std::string& utf8) {
@@ -90,27 +86,27 @@ public:
   // On the players screen: the name typed into its field, then Enter.
   bool AddPlayer(const std::string& utf8) {
     FForm.SetScreen(TScreenKind::skMainMenu);
-    if (!ClickMenu("BT_PLAYERS")) return false;
+    if (!ClickMenu(TMainMenuButton::Players)) return false;
     ClickZone(FForm, TPlayersZones::NameField);
-    while (!FForm.Screens->Players.NewPlayerName.empty()) FForm.FormKeyPress(8);
+    while (!FForm.Screens().Players.NewPlayerName().empty()) FForm.FormKeyPress(8);
     Type(utf8);
     FForm.FormKeyPress(13);
-    if (!Ticks(TSefraDXButton::PressedLookTicks + 2) || !ClickMenu("BT_OK")) return false;
-    return ClickMenu("BT_OK") && FForm.CurrentScreen() == TScreenKind::skTable;
+    if (!Ticks(TSefraDXButton::PressedLookTicks + 2) || !ClickMenu(TPlayersButton::Done)) return false;
+    return ClickMenu(TMainMenuButton::BackToTable) && FForm.CurrentScreen() == TScreenKind::skTable;
   }
 
   bool OpenNetworkScreen() {
     FForm.SetScreen(TScreenKind::skMainMenu);
-    return ClickMenu("BT_NET") && FForm.CurrentScreen() == TScreenKind::skNetwork;
+    return ClickMenu(TMainMenuButton::Network) && FForm.CurrentScreen() == TScreenKind::skNetwork;
   }
 
   // Plays this machine's player until the turn has passed four times, then waits for rest.
   bool PlayTurns() {
     int passed = 0;
-    int current = FForm.Game->CurrentPlayerIndex();
+    int current = FForm.Game().CurrentPlayerIndex();
     return TickUntil([&] {
-      if (FForm.Game->CurrentPlayerIndex() != current) {
-        current = FForm.Game->CurrentPlayerIndex();
+      if (FForm.Game().CurrentPlayerIndex() != current) {
+        current = FForm.Game().CurrentPlayerIndex();
         ++passed;
       }
       if (!GameAtRest(FForm)) return false;
@@ -122,12 +118,12 @@ public:
 
   bool WriteWhatItShows() {
     FForm.Tick();
-    const TGame& game = *FForm.Game;
+    const TGame& game = FForm.Game();
     std::ofstream state(FFolder + "/" + FRole + ".state", std::ios::binary);
     state << game.StateToString() << '\n';
     for (int i = 0; i < game.Players().Count(); ++i)
       state << Utf8(game.Players().Player(i).FName) << ' ' << game.Players().Player(i).Total() << '\n';
-    std::ofstream(FFolder + "/" + FRole + ".png", std::ios::binary) << EncodePng(ScoreRows(FForm.LastFrame));
+    std::ofstream(FFolder + "/" + FRole + ".png", std::ios::binary) << EncodePng(ScoreRows(FForm.LastFrame()));
     return state.good();
   }
 
@@ -149,16 +145,17 @@ bool RunHost(const std::string& folder) {
   TMachine machine(network, folder, "host");
   TfmMain& form = machine.Form();
   if (!machine.Start() || !machine.AddPlayer("Аня") || !machine.OpenNetworkScreen()) return false;
-  if (!machine.ClickMenu("BT_SERVER") || !form.Game->NetGame()) return false;
+  if (!machine.ClickMenu(TNetworkButton::HostGame) || !form.Game().NetGame()) return false;
   {
     const std::string port = folder + "/port";
-    std::ofstream(port + ".part") << dynamic_cast<const TTcpSession&>(*form.Session).HostPort() << '\n';
+    std::ofstream(port + ".part") << dynamic_cast<const TTcpSession&>(form.Session()).HostPort() << '\n';
     std::filesystem::rename(port + ".part", port);
   }
-  if (!machine.ClickMenu("BT_OK")) return false;
+  if (!machine.ClickMenu(TMainMenuButton::BackToTable)) return false;
   // The joiner's player arrives, then the game starts.
-  if (!machine.TickUntil([&] { return form.Game->Players().Count() == 2; })) return false;
-  if (!PressTableButton(form, "BT_START") || !machine.Ticks(TSefraDXButton::PressedLookTicks + 1)) return false;
+  if (!machine.TickUntil([&] { return form.Game().Players().Count() == 2; })) return false;
+  if (!PressTableButton(form, TTableButtons::Start) || !machine.Ticks(TSefraDXButton::PressedLookTicks + 1))
+    return false;
   if (!machine.PlayTurns() || !machine.WriteWhatItShows()) return false;
   // Stays until the joiner has written what it shows: leaving sooner, the host would show up
   // there as gone, its player played by the computer.
@@ -173,11 +170,11 @@ bool RunJoiner(std::uint16_t port, const std::string& folder) {
   if (!machine.Start() || !machine.OpenNetworkScreen()) return false;
   ClickZone(form, TNetworkZones::AddressField);
   machine.Type("127.0.0.1");
-  if (!machine.ClickMenu("BT_CLIENT")) return false;
-  if (!machine.TickUntil([&] { return !form.Screens->Network.Connecting(); }) || !form.Game->NetGame()) return false;
-  if (!machine.TickUntil([&] { return form.Game->Players().Count() == 1; })) return false;
+  if (!machine.ClickMenu(TNetworkButton::JoinGame)) return false;
+  if (!machine.TickUntil([&] { return !form.Screens().Network.Connecting(); }) || !form.Game().NetGame()) return false;
+  if (!machine.TickUntil([&] { return form.Game().Players().Count() == 1; })) return false;
   if (!machine.AddPlayer("Боря")) return false;
-  if (!machine.TickUntil([&] { return !form.Game->GameOver(); })) return false;
+  if (!machine.TickUntil([&] { return !form.Game().GameOver(); })) return false;
   if (!machine.PlayTurns() || !machine.WriteWhatItShows()) return false;
   // Stays until the host has shown its table too, for the same reason as the host waits.
   return machine.TickUntil([&] { return std::filesystem::exists(folder + "/host.state"); });

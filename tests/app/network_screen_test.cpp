@@ -19,9 +19,9 @@ protected:
   // The overlay's title bar in the last frame shown, where the screen says it is connecting.
   static std::vector<std::uint32_t> TitleBarShown(const TfmMain& form) {
     std::vector<std::uint32_t> pixels;
-    const TRect& menu = form.MenuBounds;
+    const TRect& menu = form.MenuBounds();
     for (int y = menu.Top + 4; y < menu.Top + 25; ++y)
-      for (int x = menu.Left + 120; x < menu.Left + 350; ++x) pixels.push_back(form.LastFrame.Pixel(x, y));
+      for (int x = menu.Left + 120; x < menu.Left + 350; ++x) pixels.push_back(form.LastFrame().Pixel(x, y));
     return pixels;
   }
   static std::vector<std::uint32_t> TitleBar(TfmMain& form) {
@@ -33,30 +33,32 @@ protected:
 TEST_F(NetworkScreenTest, OpensFromTheMainMenuWithTheTcpProviderAndThisMachinesAddress) {
   OpenNetworkScreen(*Form);
   ASSERT_EQ(Form->CurrentScreen(), skNetwork);
-  EXPECT_EQ(Form->Screens->Network.NetProvider, "TCP/IP");
-  EXPECT_FALSE(Form->Screens->Network.LocalAddress.empty());
-  EXPECT_EQ(Form->MenuBounds.Left, 110);
-  EXPECT_EQ(Form->MenuBounds.Top, 142);
-  EXPECT_EQ(Form->MenuBounds.Width, 379);
-  EXPECT_EQ(Form->MenuBounds.Height, 135);
-  ASSERT_EQ(Form->MenuButtons->Count(), 4);
-  for (const char* name : {"BT_SERVER", "BT_CLIENT", "BT_CANCEL", "BT_CLOSE"})
-    EXPECT_EQ(Form->MenuButtons->FindButton(name)->State(), TWidgetState::wsNormal) << name;
-  EXPECT_EQ(Form->Screens->Network.CaretPhase, -1);
+  const TNetworkScreen& screen = Form->Screens().Network;
+  EXPECT_EQ(screen.NetProvider(), "TCP/IP");
+  EXPECT_FALSE(screen.LocalAddress().empty());
+  EXPECT_EQ(Form->MenuBounds().Left, 110);
+  EXPECT_EQ(Form->MenuBounds().Top, 142);
+  EXPECT_EQ(Form->MenuBounds().Width, 379);
+  EXPECT_EQ(Form->MenuBounds().Height, 135);
+  ASSERT_EQ(Form->MenuButtons().Count(), 4);
+  using enum TNetworkButton;
+  for (const TNetworkButton button : {HostGame, JoinGame, Cancel, Close})
+    EXPECT_EQ(MenuButtonOf(*Form, button)->State(), TWidgetState::wsNormal) << static_cast<int>(button);
+  EXPECT_EQ(screen.CaretPhase(), -1);
   // The address found once is kept.
-  Form->Screens->Network.LocalAddress = "10.1.2.3";
-  Click(*Form, "BT_CANCEL");
+  const std::string address = screen.LocalAddress();
+  Click(*Form, Cancel);
   ASSERT_EQ(Form->CurrentScreen(), skMainMenu);
-  Click(*Form, "BT_NET");
-  EXPECT_EQ(Form->Screens->Network.LocalAddress, "10.1.2.3");
-  Click(*Form, "BT_CLOSE");
+  Click(*Form, TMainMenuButton::Network);
+  EXPECT_EQ(screen.LocalAddress(), address);
+  Click(*Form, Close);
   EXPECT_EQ(Form->CurrentScreen(), skMainMenu);
   EXPECT_TRUE(Messages.Texts.empty());
 }
 
 TEST_F(NetworkScreenTest, TheAddressFieldTakesEveryCharacterUpToTwentyWhileFocused) {
   OpenNetworkScreen(*Form);
-  std::string& address = Form->Screens->Network.ServerAddress;
+  const std::string& address = Form->Screens().Network.ServerAddress();
   Type(*Form, "1.2");
   EXPECT_TRUE(address.empty()) << "no focus yet";
   // A press beside the field leaves it without the focus.
@@ -66,7 +68,7 @@ TEST_F(NetworkScreenTest, TheAddressFieldTakesEveryCharacterUpToTwentyWhileFocus
   EXPECT_TRUE(address.empty());
 
   FocusAddress(*Form);
-  ASSERT_EQ(Form->Screens->Network.CaretPhase, 0);
+  ASSERT_EQ(Form->Screens().Network.CaretPhase(), 0);
   Form->FormKeyPress(8);
   EXPECT_TRUE(address.empty()) << "Backspace on an empty field";
   // Control characters other than Backspace, a space and letters of both alphabets go in.
@@ -74,7 +76,7 @@ TEST_F(NetworkScreenTest, TheAddressFieldTakesEveryCharacterUpToTwentyWhileFocus
                             std::uint8_t{' '}, std::uint8_t{0xC0}})
     Form->FormKeyPress(code);
   EXPECT_EQ(address, "1\r\x01\x1b\x1f \xC0");
-  address.clear();
+  while (!address.empty()) Form->FormKeyPress(8);
   Type(*Form, "127.0.0.1-0123456789ab");
   EXPECT_EQ(address, "127.0.0.1-0123456789");
   Form->FormKeyPress(8);
@@ -82,30 +84,30 @@ TEST_F(NetworkScreenTest, TheAddressFieldTakesEveryCharacterUpToTwentyWhileFocus
   EXPECT_EQ(address, "127.0.0.1-012345678Z");
 
   // A press on a button takes the focus away.
-  Form->MenuButtons->FindButton("BT_SERVER")->SetState(TWidgetState::wsDisabled);
-  const TSefraDXButton* cancel = Form->MenuButtons->FindButton("BT_CANCEL");
-  Form->DXDrawMenuMouseDown(TMouseButton::mbLeft, cancel->Left() + 10, cancel->Top() + 10);
-  EXPECT_EQ(Form->Screens->Network.CaretPhase, -1);
+  ASSERT_TRUE(PressMenuButton(*Form, TNetworkButton::Cancel));
+  EXPECT_EQ(Form->Screens().Network.CaretPhase(), -1);
 }
 
 TEST_F(NetworkScreenTest, TheCaretBlinksOnAThirtyTickCycleAndShowsForTwentyOne) {
   OpenNetworkScreen(*Form);
-  Form->Screens->Network.LocalAddress = "10.0.0.1";
-  Form->Screens->Network.ServerAddress = "10.0.0.2";
+  const TNetworkScreen& screen = Form->Screens().Network;
   FocusAddress(*Form);
+  Type(*Form, "10.0.0.2");
   Ticks(*Form, 29);
-  EXPECT_EQ(Form->Screens->Network.CaretPhase, 29);
+  EXPECT_EQ(screen.CaretPhase(), 29);
   Ticks(*Form, 1);
-  EXPECT_EQ(Form->Screens->Network.CaretPhase, 0);
+  EXPECT_EQ(screen.CaretPhase(), 0);
 
   // The caret is drawn at the end of the field's line while the phase is 0 to 20.
-  const auto fieldPixels = [this](int phase) {
-    Form->Screens->Network.CaretPhase = phase - 1;  // the tick's step advances it before the paint
+  const auto fieldPixels = [&](int phase) {
+    // The tick's step advances the phase before the paint.
+    for (int tick = 0; tick < 30 && screen.CaretPhase() != phase - 1; ++tick) Form->Tick();
     Form->Tick();
+    EXPECT_EQ(screen.CaretPhase(), phase);
     std::vector<std::uint32_t> field;
-    const TRect& menu = Form->MenuBounds;
+    const TRect& menu = Form->MenuBounds();
     for (int y = menu.Top + 55; y < menu.Top + 80; ++y)
-      for (int x = menu.Left + 9; x < menu.Left + 254; ++x) field.push_back(Form->LastFrame.Pixel(x, y));
+      for (int x = menu.Left + 9; x < menu.Left + 254; ++x) field.push_back(Form->LastFrame().Pixel(x, y));
     return field;
   };
   const std::vector<std::uint32_t> shown = fieldPixels(20);
@@ -115,29 +117,29 @@ TEST_F(NetworkScreenTest, TheCaretBlinksOnAThirtyTickCycleAndShowsForTwentyOne) 
 }
 
 TEST_F(NetworkScreenTest, HostingStartsTheNetworkGameKeepingPlayersAndGame) {
-  Form->Loop->AddPlayer(Named("Аня"));
+  AddPlayer(*Form, Named("Аня"));
   OpenNetworkScreen(*Form);
-  Click(*Form, "BT_SERVER");
+  Click(*Form, TNetworkButton::HostGame);
   EXPECT_TRUE(Messages.Texts.empty());
   EXPECT_EQ(Form->CurrentScreen(), skMainMenu);
-  EXPECT_TRUE(Form->Game->NetGame());
-  EXPECT_TRUE(Form->Game->NetHost());
-  EXPECT_NE(Form->Game->ServerId(), 0u);
+  EXPECT_TRUE(Form->Game().NetGame());
+  EXPECT_TRUE(Form->Game().NetHost());
+  EXPECT_NE(Form->Game().ServerId(), 0u);
   EXPECT_NE(HostPort(*Form), 0);
-  EXPECT_EQ(Form->Game->Players().Count(), 1);
+  EXPECT_EQ(Form->Game().Players().Count(), 1);
   // No saving or loading during a network game.
-  EXPECT_EQ(Form->MenuButtons->FindButton("BT_SAVE")->State(), TWidgetState::wsDisabled);
-  EXPECT_EQ(Form->MenuButtons->FindButton("BT_LOAD")->State(), TWidgetState::wsDisabled);
+  EXPECT_EQ(MenuButtonOf(*Form, TMainMenuButton::SaveGame)->State(), TWidgetState::wsDisabled);
+  EXPECT_EQ(MenuButtonOf(*Form, TMainMenuButton::LoadGame)->State(), TWidgetState::wsDisabled);
 
   // In a session the machine can neither host again nor join elsewhere (which would wipe its
   // players under the others' game); the screen still opens and closes.
-  Click(*Form, "BT_NET");
+  Click(*Form, TMainMenuButton::Network);
   ASSERT_EQ(Form->CurrentScreen(), skNetwork);
-  EXPECT_EQ(Form->MenuButtons->FindButton("BT_SERVER")->State(), TWidgetState::wsDisabled);
-  EXPECT_EQ(Form->MenuButtons->FindButton("BT_CLIENT")->State(), TWidgetState::wsDisabled);
-  Click(*Form, "BT_CANCEL");
+  EXPECT_EQ(MenuButtonOf(*Form, TNetworkButton::HostGame)->State(), TWidgetState::wsDisabled);
+  EXPECT_EQ(MenuButtonOf(*Form, TNetworkButton::JoinGame)->State(), TWidgetState::wsDisabled);
+  Click(*Form, TNetworkButton::Cancel);
   EXPECT_EQ(Form->CurrentScreen(), skMainMenu);
-  EXPECT_EQ(Form->Game->Players().Count(), 1);
+  EXPECT_EQ(Form->Game().Players().Count(), 1);
   EXPECT_TRUE(Messages.Texts.empty());
 }
 
@@ -148,9 +150,9 @@ TEST_F(NetworkScreenTest, HostingOnATakenPortFailsWithTheMessage) {
   ASSERT_TRUE(other.Host("FFF", "SERVER"));
   auto machine = Machine(other.HostPort());
   OpenNetworkScreen(*machine->Form);
-  Click(*machine->Form, "BT_SERVER");
+  Click(*machine->Form, TNetworkButton::HostGame);
   EXPECT_EQ(machine->Form->CurrentScreen(), skNetwork);
-  EXPECT_FALSE(machine->Form->Game->NetGame());
+  EXPECT_FALSE(machine->Form->Game().NetGame());
   EXPECT_EQ(Messages.Texts, std::vector<std::string>{Cp1251("Ошибка создания сервера!")});
 }
 
@@ -178,19 +180,19 @@ TEST_F(NetworkScreenTest, AJoinThatFailsTellsSoAndLeavesThePlayersGone) {
     Messages.Texts.clear();
     auto machine = Machine(c.Port, std::chrono::milliseconds(300));
     TfmMain& form = *machine->Form;
-    form.Loop->AddPlayer(Named("Аня"));
-    form.Game->StartGame();
+    AddPlayer(form, Named("Аня"));
+    ArrangeGame(form, [](TGame& game) { game.StartGame(); });
     OpenNetworkScreen(form);
     FocusAddress(form);
     Type(form, c.Address);
-    Click(form, "BT_CLIENT");
+    Click(form, TNetworkButton::JoinGame);
     ASSERT_TRUE(TickWhileConnecting(form));
     EXPECT_EQ(form.CurrentScreen(), skNetwork);
-    EXPECT_FALSE(form.Game->NetGame());
-    EXPECT_EQ(form.Game->Players().Count(), 0);
-    EXPECT_TRUE(form.Game->GameOver());
+    EXPECT_FALSE(form.Game().NetGame());
+    EXPECT_EQ(form.Game().Players().Count(), 0);
+    EXPECT_TRUE(form.Game().GameOver());
     EXPECT_EQ(Messages.Texts, std::vector<std::string>{Cp1251("Ошибка подключения к серверу!")});
-    EXPECT_EQ(form.MenuButtons->FindButton("BT_SERVER")->State(), TWidgetState::wsNormal);
+    EXPECT_EQ(MenuButtonOf(form, TNetworkButton::HostGame)->State(), TWidgetState::wsNormal);
     Ticks(form, 20);
     EXPECT_EQ(Messages.Texts.size(), 1u) << "told once";
   }
@@ -212,7 +214,7 @@ TEST_F(NetworkScreenTest, AFailedJoinsBoxStandsOverTheScreenNoLongerConnecting) 
   };
   FocusAddress(form);
   Type(form, "127.0.0.1");
-  Click(form, "BT_CLIENT");
+  Click(form, TNetworkButton::JoinGame);
   ASSERT_TRUE(TickWhileConnecting(form));
   Messages.OnShow = nullptr;
   ASSERT_EQ(Messages.Texts, std::vector<std::string>{Cp1251("Ошибка подключения к серверу!")});
@@ -241,10 +243,10 @@ protected:
 
 TEST_F(JoiningScreenTest, TheWindowGoesOnWhileAJoinWaitsAndASecondPressGivesItUp) {
   TfmMain& form = *Joiner->Form;
-  const TNetworkScreen& screen = form.Screens->Network;
-  Click(form, "BT_CLIENT");
+  const TNetworkScreen& screen = form.Screens().Network;
+  Click(form, TNetworkButton::JoinGame);
   ASSERT_TRUE(screen.Connecting());
-  EXPECT_EQ(form.Game->Players().Count(), 0);
+  EXPECT_EQ(form.Game().Players().Count(), 0);
 
   // Every tick is painted and none waits for the host: the join would have run out its
   // three seconds inside a tick that waited.
@@ -255,77 +257,77 @@ TEST_F(JoiningScreenTest, TheWindowGoesOnWhileAJoinWaitsAndASecondPressGivesItUp
   EXPECT_NE(TitleBar(form), Idle) << "«Подключение…» is shown";
 
   // Meanwhile hosting and the address are out of reach.
-  EXPECT_EQ(form.MenuButtons->FindButton("BT_SERVER")->State(), TWidgetState::wsDisabled);
-  EXPECT_EQ(form.MenuButtons->FindButton("BT_CLIENT")->State(), TWidgetState::wsNormal);
+  EXPECT_EQ(MenuButtonOf(form, TNetworkButton::HostGame)->State(), TWidgetState::wsDisabled);
+  EXPECT_EQ(MenuButtonOf(form, TNetworkButton::JoinGame)->State(), TWidgetState::wsNormal);
   FocusAddress(form);
-  EXPECT_EQ(screen.CaretPhase, -1);
+  EXPECT_EQ(screen.CaretPhase(), -1);
   for (int tab = 0; tab < 6; ++tab) {
     form.FormKeyDown(VkTab);
-    EXPECT_EQ(screen.CaretPhase, -1) << "the keyboard passes over the address too";
+    EXPECT_EQ(screen.CaretPhase(), -1) << "the keyboard passes over the address too";
   }
   Type(form, "9");
-  EXPECT_EQ(screen.ServerAddress, "127.0.0.1");
+  EXPECT_EQ(screen.ServerAddress(), "127.0.0.1");
 
-  Click(form, "BT_CLIENT");
+  Click(form, TNetworkButton::JoinGame);
   EXPECT_FALSE(screen.Connecting());
   EXPECT_EQ(form.CurrentScreen(), skNetwork);
-  EXPECT_EQ(form.MenuButtons->FindButton("BT_SERVER")->State(), TWidgetState::wsNormal);
+  EXPECT_EQ(MenuButtonOf(form, TNetworkButton::HostGame)->State(), TWidgetState::wsNormal);
   EXPECT_EQ(TitleBar(form), Idle);
-  EXPECT_FALSE(form.Session->Active());
+  EXPECT_FALSE(form.Session().Active());
   // Nothing of the attempt comes back later, not even its failure.
   Ticks(form, 50);
   EXPECT_TRUE(Messages.Texts.empty());
-  EXPECT_FALSE(form.Game->NetGame());
+  EXPECT_FALSE(form.Game().NetGame());
 
   // The screen is as before: the address can be changed and the join tried again.
   FocusAddress(form);
-  EXPECT_EQ(screen.CaretPhase, 0);
-  Click(form, "BT_CLIENT");
+  EXPECT_EQ(screen.CaretPhase(), 0);
+  Click(form, TNetworkButton::JoinGame);
   EXPECT_TRUE(screen.Connecting());
 }
 
 TEST_F(JoiningScreenTest, ClosingTheScreenGivesTheJoinUp) {
-  for (const char* close : {"BT_CANCEL", "BT_CLOSE"}) {
-    SCOPED_TRACE(close);
+  for (const TNetworkButton close : {TNetworkButton::Cancel, TNetworkButton::Close}) {
+    SCOPED_TRACE(static_cast<int>(close));
     TfmMain& form = *Joiner->Form;
     if (form.CurrentScreen() != skNetwork) OpenNetworkScreen(form);
-    Click(form, "BT_CLIENT");
-    ASSERT_TRUE(form.Screens->Network.Connecting());
+    Click(form, TNetworkButton::JoinGame);
+    ASSERT_TRUE(form.Screens().Network.Connecting());
     Click(form, close);
     EXPECT_EQ(form.CurrentScreen(), skMainMenu);
-    EXPECT_FALSE(form.Screens->Network.Connecting());
+    EXPECT_FALSE(form.Screens().Network.Connecting());
     Ticks(form, 50);
     EXPECT_TRUE(Messages.Texts.empty());
-    EXPECT_FALSE(form.Game->NetGame());
+    EXPECT_FALSE(form.Game().NetGame());
     EXPECT_EQ(form.CurrentScreen(), skMainMenu);
   }
 }
 
 TEST_F(NetworkScreenTest, JoiningTheHostByNameStartsTheNetworkGame) {
-  Form->Loop->AddPlayer(Named("Аня"));
+  AddPlayer(*Form, Named("Аня"));
   OpenNetworkScreen(*Form);
-  Click(*Form, "BT_SERVER");
-  ASSERT_TRUE(Form->Game->NetHost());
+  Click(*Form, TNetworkButton::HostGame);
+  ASSERT_TRUE(Form->Game().NetHost());
   auto machine = Machine(HostPort(*Form));
   TfmMain& joiner = *machine->Form;
-  joiner.Loop->AddPlayer(Named("Вова"));
+  AddPlayer(joiner, Named("Вова"));
   OpenNetworkScreen(joiner);
   FocusAddress(joiner);
   Type(joiner, "localhost");
-  Click(joiner, "BT_CLIENT");
+  Click(joiner, TNetworkButton::JoinGame);
   ASSERT_TRUE(TickWhileConnecting(joiner, Form));
   EXPECT_TRUE(Messages.Texts.empty());
   EXPECT_EQ(joiner.CurrentScreen(), skMainMenu);
-  EXPECT_TRUE(joiner.Game->NetGame());
-  EXPECT_FALSE(joiner.Game->NetHost());
-  EXPECT_NE(joiner.Game->ServerId(), 0u);
+  EXPECT_TRUE(joiner.Game().NetGame());
+  EXPECT_FALSE(joiner.Game().NetHost());
+  EXPECT_NE(joiner.Game().ServerId(), 0u);
   // The host's greeting follows: its player replaces the joiner's own.
-  for (int i = 0; i < 200 && joiner.Game->Players().Count() != 1; ++i) {
+  for (int i = 0; i < 200 && joiner.Game().Players().Count() != 1; ++i) {
     Form->Tick();
     joiner.Tick();
   }
-  ASSERT_EQ(joiner.Game->Players().Count(), 1);
-  EXPECT_EQ(joiner.Game->Players().Player(0).FName, Cp1251("Аня"));
+  ASSERT_EQ(joiner.Game().Players().Count(), 1);
+  EXPECT_EQ(joiner.Game().Players().Player(0).FName, Cp1251("Аня"));
 }
 
 }  // namespace

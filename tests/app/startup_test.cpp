@@ -31,30 +31,30 @@ class StartupTest : public TWindowTest {};
 
 TEST_F(StartupTest, CreationLeavesAnEmptyTableWithTheStartMessage) {
   auto form = MakeForm();
-  EXPECT_EQ(form->Game->Players().Count(), 0);
-  EXPECT_EQ(form->Game->Message(), StartMessage());
+  EXPECT_EQ(form->Game().Players().Count(), 0);
+  EXPECT_EQ(form->Game().Message(), StartMessage());
   EXPECT_EQ(form->CurrentScreen(), TScreenKind::skTable);
-  EXPECT_FALSE(form->MenuVisible);
-  EXPECT_EQ(form->Screens->Players.NewPlayerName, Cp1251("Игрок 1"));
-  EXPECT_EQ(form->LoadError, 0);
+  EXPECT_FALSE(form->MenuVisible());
+  EXPECT_EQ(form->Screens().Players.NewPlayerName(), Cp1251("Игрок 1"));
+  EXPECT_EQ(form->LoadError(), 0);
   EXPECT_FALSE(form->TimerEnabled());
 }
 
 TEST_F(StartupTest, LoadsTheContainersAndRendersEveryDieSprite) {
   auto form = MakeForm();
   form->FormShow();
-  ASSERT_EQ(form->LoadError, 0);
+  ASSERT_EQ(form->LoadError(), 0);
   EXPECT_TRUE(Messages.Texts.empty());
   EXPECT_TRUE(form->TimerEnabled());
-  EXPECT_NE(form->Sprites.FindSurface("BACK"), nullptr);
-  EXPECT_GE(form->Reklama->Count(), 2);
-  EXPECT_GE(form->Letters.GlyphIndex(0, 'A'), 0);
+  EXPECT_NE(form->Sprites().FindSurface("BACK"), nullptr);
+  EXPECT_GE(form->Reklama().Count(), 2);
+  EXPECT_GE(form->Letters().GlyphIndex(0, 'A'), 0);
 
-  ASSERT_EQ(form->DieSprites.Count(), 6 * DieSpriteFrames);
+  ASSERT_EQ(form->DieSprites().Count(), 6 * DieSpriteFrames);
   for (int face = 1; face <= 6; ++face) {
     for (int frame = 0; frame < DieSpriteFrames; ++frame) {
       SCOPED_TRACE(DieSpriteName(face, frame));
-      const TSurface* sprite = form->DieSprites.FindSurface(DieSpriteName(face, frame));
+      const TSurface* sprite = form->DieSprites().FindSurface(DieSpriteName(face, frame));
       ASSERT_NE(sprite, nullptr);
       ASSERT_EQ(sprite->Width(), 66);
       ASSERT_EQ(sprite->Height(), 88);
@@ -79,8 +79,8 @@ bool SameSprite(const TSurface& a, const TSurface& b) {
 TEST_F(StartupTest, DieSpritesTurnFrameByFrameAndShowSixDifferentFaces) {
   auto form = MakeForm();
   form->FormShow();
-  ASSERT_EQ(form->DieSprites.Count(), 270);
-  const auto sprite = [&](int face, int frame) { return form->DieSprites.FindSurface(DieSpriteName(face, frame)); };
+  ASSERT_EQ(form->DieSprites().Count(), 270);
+  const auto sprite = [&](int face, int frame) { return form->DieSprites().FindSurface(DieSpriteName(face, frame)); };
   for (int face = 1; face <= 6; ++face)
     for (int frame = 0; frame + 1 < DieSpriteFrames; ++frame)
       EXPECT_FALSE(SameSprite(*sprite(face, frame), *sprite(face, frame + 1))) << face << "_" << frame;
@@ -103,9 +103,9 @@ TEST_P(MissingContainerTest, ReportsItOnceAndTheFirstTickClosesWithoutPainting) 
   for (const char* name : {"graph.col", "font.col", "rekl.col"})
     if (std::string(name) != param.Missing) CopyRuntimeFiles(folder.Path(), {name});
   auto form = MakeForm(folder.Path().string());
-  form->CaptureFrames = true;
+  form->CaptureFrames(true);
   form->FormShow();
-  EXPECT_EQ(form->LoadError, param.Error);
+  EXPECT_EQ(form->LoadError(), param.Error);
   EXPECT_EQ(Messages.Texts, std::vector<std::string>{Cp1251(param.Message)});
   EXPECT_FALSE(form->Closed());
   form->Tick();
@@ -131,10 +131,10 @@ TEST_F(StartupTest, WithoutFontsTheSpritesStayAndNothingLaterIsLoaded) {
   CopyRuntimeFiles(folder.Path(), {"graph.col", "rekl.col"});
   auto form = MakeForm(folder.Path().string());
   form->FormShow();
-  EXPECT_EQ(form->LoadError, 2);
-  EXPECT_NE(form->Sprites.FindSurface("BACK"), nullptr);
-  EXPECT_EQ(form->DieSprites.Count(), 0);
-  EXPECT_EQ(form->Reklama->Count(), 0);
+  EXPECT_EQ(form->LoadError(), 2);
+  EXPECT_NE(form->Sprites().FindSurface("BACK"), nullptr);
+  EXPECT_EQ(form->DieSprites().Count(), 0);
+  EXPECT_EQ(form->Reklama().Count(), 0);
 }
 
 TEST_F(StartupTest, ASingleBannerCountsAsAFailedBannerLoad) {
@@ -143,8 +143,8 @@ TEST_F(StartupTest, ASingleBannerCountsAsAFailedBannerLoad) {
   folder.Write("rekl.col", FirstBannerOf(std::string(THOUSAND_RUNTIME_DIR) + "/rekl.col"));
   auto form = MakeForm(folder.Path().string());
   form->FormShow();
-  EXPECT_EQ(form->LoadError, 3);
-  EXPECT_EQ(form->Reklama->Count(), 1);
+  EXPECT_EQ(form->LoadError(), 3);
+  EXPECT_EQ(form->Reklama().Count(), 1);
   EXPECT_EQ(Messages.Texts, std::vector<std::string>{Cp1251("Ошибка загрузки рекламы!\r\nОтстутствует файл rekl.col")});
 }
 

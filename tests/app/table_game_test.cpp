@@ -23,10 +23,10 @@ protected:
     Form->DXTimerTimer();
   }
   bool PersonMayAct() const {
-    const TGame& game = *Form->Game;
+    const TGame& game = Form->Game();
     const TPlayer* player = game.CurrentPlayer();
     return !game.GameOver() && player && player->FKind == PlayerKindHuman && !game.DiceMoving() &&
-           !game.ThrowPending() && game.PassDelay() == 0 && StateOf("BT_DO") == TWidgetState::wsNormal &&
+           !game.ThrowPending() && game.PassDelay() == 0 && StateOf(TTableButtons::Do) == TWidgetState::wsNormal &&
            game.MessagePhase() == 0;  // the person reads the message first
   }
 };
@@ -35,21 +35,21 @@ TEST_F(TableGame, TwoComputersAndAPersonPlayToAWinnerOnTheWindow) {
   AddPlayer(Cp1251("Робот А"), PlayerKindComputer);
   AddPlayer(Cp1251("Вы"), PlayerKindHuman);
   AddPlayer(Cp1251("Робот Б"), PlayerKindComputer);
-  Form->CaptureFrames = true;
-  Click("BT_START");
+  Form->CaptureFrames(true);
+  Click(TTableButtons::Start);
 
   int personThrows = 0;
-  for (int tick = 0; tick < 200000 && !(Form->Game->GameOver() && tick > 5); ++tick) {
+  for (int tick = 0; tick < 200000 && !(Form->Game().GameOver() && tick > 5); ++tick) {
     if (PersonMayAct()) {
-      const TGame& game = *Form->Game;
-      const bool record = StateOf("BT_CANCEL") == TWidgetState::wsNormal &&
+      const TGame& game = Form->Game();
+      const bool record = StateOf(TTableButtons::Cancel) == TWidgetState::wsNormal &&
                           (game.TurnScore() >= 150 || game.FreeDiceCount() <= 2);
-      Click(record ? "BT_CANCEL" : "BT_DO");
+      Click(record ? TTableButtons::Cancel : TTableButtons::Do);
       if (!record) ++personThrows;
     }
     Step();
   }
-  TGame& game = *Form->Game;
+  const TGame& game = Form->Game();
   ASSERT_TRUE(game.GameOver());
   const TPlayer* winner = game.CurrentPlayer();
   ASSERT_NE(winner, nullptr);
@@ -64,16 +64,17 @@ TEST_F(TableGame, TwoComputersAndAPersonPlayToAWinnerOnTheWindow) {
   EXPECT_EQ(winner->FScore, 1000);
   TSurface expected;
   expected.SetSize(TfmMain::ClientWidth, TfmMain::ClientHeight);
-  TTableView(game, {Form->Sprites, Form->DieSprites, Form->Letters, Form->TableButtons.Show(game.Buttons())})
+  TTableButtonViews buttons(&Form->Sprites());
+  TTableView(game, {Form->Sprites(), Form->DieSprites(), Form->Letters(), buttons.Show(game.Buttons())})
       .Draw(expected, expected.FullRect());
-  const TImage& frame = Form->LastFrame;
+  const TImage& frame = Form->LastFrame();
   int differing = 0;
   for (int y = 50; y < 67 + 29 * 3; ++y)
     for (int x = 340; x < 600; ++x)
       if (frame.Pixel(x, y) != expected.Pixel(x, y)) ++differing;
   EXPECT_EQ(differing, 0);
   // The winner's row carries "STAT" in its status column.
-  const TSurface* stat = Form->Sprites.FindSurface("STAT");
+  const TSurface* stat = Form->Sprites().FindSurface("STAT");
   ASSERT_NE(stat, nullptr);
   const int middle = 67 + 29 * game.CurrentPlayerIndex();
   int statPixels = 0;

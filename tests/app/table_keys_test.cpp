@@ -20,15 +20,21 @@ protected:
   // What a press left behind five steps later: the buttons, the turn and the open screen.
   auto Outcome() {
     Steps(5);
-    const TGame& game = *Form->Game;
-    return std::tuple{StateOf("BT_DO"), StateOf("BT_CANCEL"), StateOf("BT_START"), StateOf("BT_MENU"),
-                      game.GameOver(),  game.ThrowPending(),  game.CurrentPlayerIndex(), Form->CurrentScreen()};
+    const TGame& game = Form->Game();
+    return std::tuple{StateOf(TTableButtons::Do),
+                      StateOf(TTableButtons::Cancel),
+                      StateOf(TTableButtons::Start),
+                      StateOf(TTableButtons::Menu),
+                      game.GameOver(),
+                      game.ThrowPending(),
+                      game.CurrentPlayerIndex(),
+                      Form->CurrentScreen()};
   }
   void Fresh(const TSituation& situation) {
     Form = MakeForm();
     Form->FormShow();
     AddPlayer("A", situation.Kind);
-    if (situation.Started) Form->Game->StartGame();
+    if (situation.Started) ArrangeGame(*Form, [](TGame& game) { game.StartGame(); });
     if (situation.MenuOpen) Form->SetScreen(TScreenKind::skMainMenu);
   }
 };
@@ -40,21 +46,18 @@ const TSituation kSituations[] = {
     {"the menu open", PlayerKindHuman, true, true},
 };
 
-const char* const kButtonNames[] = {"BT_DO", "BT_CANCEL", "BT_START", "BT_MENU"};
-
 TEST_F(TableKeyPresses, EachKeyDoesWhatAClickOnItsButtonDoes) {
   int acted = 0;
   for (const TSituation& situation : kSituations) {
     for (const TTableKey& key : TableKeys) {
-      const char* button = kButtonNames[key.Button];
       Fresh(situation);
       const auto untouched = Outcome();
       Fresh(situation);
-      Click(button);
+      Click(key.Button);
       const auto clicked = Outcome();
       Fresh(situation);
       Form->FormKeyDown(key.VirtualKey);
-      EXPECT_EQ(Outcome(), clicked) << situation.Name << ", " << button;
+      EXPECT_EQ(Outcome(), clicked) << situation.Name << ", " << TTableButtons::Names[key.Button];
       if (clicked != untouched) ++acted;
     }
   }
@@ -68,7 +71,7 @@ TEST_F(TableKeyPresses, F1OpensTheRulesPageAndOtherKeysNothing) {
   AddPlayer("A", PlayerKindHuman);
   Form->FormKeyDown(0x41);  // A
   Steps(5);
-  EXPECT_TRUE(Form->Game->GameOver());
+  EXPECT_TRUE(Form->Game().GameOver());
 }
 
 }  // namespace

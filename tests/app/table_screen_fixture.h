@@ -5,45 +5,39 @@
 #include "app/table_zones.h"
 #include "game/game.h"
 #include "gfx/button_collection.h"
+#include "tests/app/table_presses.h"
 #include "tests/app/window_fixture.h"
 
-// The real main window on the built containers, with players added through the controller
+// The real main window on the built containers, with players added through the loop
 // and the mouse pressed where a table button's mask is visible.
 class TTableScreenTest : public TWindowTest {
 protected:
   void SetUp() override {
     Form = MakeForm();
     Form->FormShow();
-    ASSERT_EQ(Form->LoadError, 0);
+    ASSERT_EQ(Form->LoadError(), 0);
   }
 
   void AddPlayer(const std::string& name, std::uint8_t kind) {
     TPlayer player;
     player.FName = name;
     player.FKind = kind;
-    Form->Game->AddPlayer(player);
-    Form->Game->UpdateButtons();
+    Form->ArrangeGame([&](TNetTableLoop& loop) {
+      loop.AddPlayer(player);
+      loop.Game().UpdateButtons();
+    });
   }
 
-  // A point of the button where its mask has a visible pixel.
-  std::pair<int, int> PointOn(const std::string& name) const {
-    const TSefraDXButton* button = Form->TableButtons.FindButton(name);
-    const TSurface* mask = Form->Sprites.FindSurface("BT_MASK");
-    if (!button || !mask) return {-1, -1};
-    for (int y = mask->Height() / 2; y < mask->Height(); ++y)
-      for (int x = mask->Width() / 2; x < mask->Width(); ++x)
-        if (mask->Pixel(x, y) != 0) return {button->Left() + x, button->Top() + y};
-    return {-1, -1};
-  }
-  void Click(const std::string& name) {
-    const auto [x, y] = PointOn(name);
-    Form->DXDrawMouseDown(TMouseButton::mbLeft, x, y);
+  void Click(TTableButtons::TIndex button) {
+    const std::optional<TPlace> point = PointOnTableButton(*Form, button);
+    ASSERT_TRUE(point.has_value());
+    Form->DXDrawMouseDown(TMouseButton::mbLeft, point->X, point->Y);
   }
   void ClickBanner() {
     const TPlace middle = MiddleOf(TTableZones::BannerStrip);
     Form->DXDrawMouseDown(TMouseButton::mbLeft, middle.X, middle.Y);
   }
-  TWidgetState StateOf(const std::string& name) const { return LookOf(Form->Game->Buttons().Find(name)->State()); }
+  TWidgetState StateOf(TTableButtons::TIndex button) const { return LookOf(Form->Game().Buttons()[button].State()); }
   void Steps(int count) {
     for (int i = 0; i < count; ++i) Form->LocalTableStep();
   }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,11 @@ protected:
   // A main window whose executable's folder is `folder` (the build's runtime folder unless told).
   std::unique_ptr<TfmMain> MakeForm(const std::string& folder = THOUSAND_RUNTIME_DIR) {
     return std::make_unique<TfmMain>(TDesktopServices{Messages, Sound, Links, Clock, folder});
+  }
+
+  // Sets up the game of a window through the window's seam for its tests.
+  static void ArrangeGame(TfmMain& form, const std::function<void(TGame&)>& arrange) {
+    form.ArrangeGame([&](TNetTableLoop& loop) { arrange(loop.Game()); });
   }
 
   TFakeMessageBox Messages;

@@ -34,11 +34,18 @@ public:
 // One shown window on the built data, silent, with its own generator.
 class TScene {
 public:
-  TScene() : Form(std::make_unique<TfmMain>(TDesktopServices{Messages, Sound, Links, Clock, THOUSAND_RUNTIME_DIR})) {
+  // The network screen shows an address of the screenshot's own, not this machine's.
+  TScene()
+      : Form(std::make_unique<TfmMain>(TDesktopServices{.Messages = Messages,
+                                                        .Sound = Sound,
+                                                        .Links = Links,
+                                                        .Clock = Clock,
+                                                        .Folder = THOUSAND_RUNTIME_DIR,
+                                                        .NetworkAddress = "192.168.1.20"})) {
     Form->FormShow();
-    Form->CaptureFrames = true;
+    Form->CaptureFrames(true);
   }
-  bool Loaded() const { return Form->LoadError == 0; }
+  bool Loaded() const { return Form->LoadError() == 0; }
 
   void Tick() {
     Clock.Now += TfmMain::TickMs;
@@ -51,8 +58,10 @@ public:
     TPlayer player;
     player.FName = Cp1251(utf8Name);
     player.FKind = kind;
-    Form->Game->AddPlayer(player);
-    Form->Game->UpdateButtons();
+    Form->ArrangeGame([&](TNetTableLoop& loop) {
+      loop.Game().AddPlayer(player);
+      loop.Game().UpdateButtons();
+    });
   }
   void ClickMenuZone(const TRect& zone) {
     const TPlace middle = MiddleOf(zone);
@@ -80,7 +89,7 @@ bool WritePng(const fs::path& file, const TImage& image) {
 
 TImage FrameOf(TScene& scene) {
   scene.Tick();
-  return scene.Form->LastFrame;
+  return scene.Form->LastFrame();
 }
 
 TImage MainMenu(TScene& scene) {
@@ -92,9 +101,8 @@ TImage Players(TScene& scene) {
   for (const char* name : {"Петя", "Маша", "Коля"}) scene.AddPlayer(name, PlayerKindHuman);
   for (const char* name : {"Робот1", "Робот2", "Робот3"}) scene.AddPlayer(name, PlayerKindComputer);
   scene.Form->SetScreen(TScreenKind::skPlayers);
-  TPlayersScreen& screen = scene.Form->Screens->Players;
-  screen.NewPlayerKind = PlayerKindComputer;
-  screen.SelectedPlayer = 2;
+  scene.ClickMenuZone(TPlayersZones::KindLine);
+  scene.ClickMenuZone(TPlayersZones::Row(2));
   return FrameOf(scene);
 }
 
@@ -105,11 +113,8 @@ TImage Options(TScene& scene) {
 
 TImage Network(TScene& scene) {
   scene.Form->SetScreen(TScreenKind::skNetwork);
-  TNetworkScreen& screen = scene.Form->Screens->Network;
-  screen.LocalAddress = "192.168.1.20";
   scene.ClickMenuZone(TNetworkZones::AddressField);
   scene.Type("192.168.1.10");
-  screen.CaretPhase = 4;
   return FrameOf(scene);
 }
 
@@ -118,7 +123,7 @@ TImage FileDialog(TScene& scene) {
   const fs::path folder = fs::temp_directory_path() / ("thousand-screenshots-" + std::to_string(getpid()));
   fs::create_directories(folder);
   for (int i = 0; i < 12; ++i) std::ofstream(folder / ("g" + std::to_string(10 + i) + ".sav")) << "x";
-  TInGameFileDialog dialog(scene.Form->Window(), scene.Form->Sprites, scene.Form->Letters);
+  TInGameFileDialog dialog(scene.Form->Window(), scene.Form->Sprites(), scene.Form->Letters());
   dialog.Open({false, "Чтение игры", "Файлы записи", "sav", folder.string()});
   TSurface frame;
   frame.SetSize(TInGameFileDialog::Width, TInGameFileDialog::Height);
@@ -149,21 +154,22 @@ TGamePictures WholeGame(TScene& scene) {
   scene.AddPlayer("Вы", PlayerKindHuman);
   scene.AddPlayer("Робот Б", PlayerKindComputer);
   TfmMain& form = *scene.Form;
-  const TGame& game = *form.Game;
+  const TGame& game = form.Game();
   TGamePictures pictures;
   const auto step = [&] {
     scene.Clock.Now += TfmMain::TickMs;
     form.DXTimerTimer();
   };
   // A pressed button acts when its pressed look has been shown.
-  if (!form.Loop->PressButton(TTableButtons::Start)) return pictures;
+  form.FormKeyDown(VkF2);
+  if (game.Buttons()[TTableButtons::Start].State() != TButtonState::Pressed) return pictures;
   for (int tick = 0; tick < 100 && game.GameOver(); ++tick) step();
   for (int tick = 0; tick < 200000 && !game.GameOver(); ++tick) {
-    if (PersonMayAct(game, *form.Loop)) {
+    if (PersonMayAct(game, form.Loop())) {
       if (pictures.Play.Pixels.empty() && game.AnyKept() && game.TurnScore() > 0) pictures.Play = FrameOf(scene);
       const bool record = game.Buttons()[TTableButtons::Cancel].State() == TButtonState::Normal &&
                           (game.TurnScore() >= 150 || game.FreeDiceCount() <= 2);
-      form.Loop->PressButton(record ? TTableButtons::Cancel : TTableButtons::Do);
+      form.FormKeyDown(record ? VkEnter : VkSpace);
     }
     step();
   }
