@@ -61,7 +61,7 @@ CREATE TABLE turns(
   totals TEXT NOT NULL,
   PRIMARY KEY(game_id, number),
   FOREIGN KEY(game_id, seat) REFERENCES seats(game_id, seat) ON DELETE CASCADE) WITHOUT ROWID;
-CREATE INDEX turns_by_points ON turns(points DESC, game_id, number) WHERE points >= 500;
+CREATE INDEX turns_by_points ON turns(points DESC, game_id, number) WHERE points >= 500;  -- IndexedTurnPoints
 )sql",
 };
 

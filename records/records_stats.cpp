@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "records/chi_square.h"
+#include "records/records_schema.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr std::string_view kGamesOfRuleSet = " FROM games g JOIN rule_sets r ON 
 constexpr std::string_view kRuleSetFilter = " (?1 IS NULL OR r.file = ?1)";
 constexpr std::string_view kWinner =
     " JOIN seats s ON s.game_id = g.id AND s.seat = g.winner_seat JOIN players p ON p.id = s.player_id";
+constexpr std::size_t kRecordLines = 10;
 constexpr std::string_view kLocalDate = "date(g.started_ms / 1000, 'unixepoch', 'localtime')";
 
 TSqliteStatement Query(TSqliteDb& db, const std::string& sql, const std::optional<std::string>& ruleSet) {
@@ -27,6 +29,18 @@ std::vector<TRecordLine> RecordLines(TSqliteStatement statement) {
   std::vector<TRecordLine> lines;
   while (statement.Step()) lines.push_back({statement.Text(0), static_cast<int>(statement.Int(1)), statement.Text(2)});
   return lines;
+}
+
+// The turns of at least `least` points; from IndexedTurnPoints up the index answers at once.
+std::vector<TRecordLine> BiggestTurns(TSqliteDb& db, const std::optional<std::string>& ruleSet, int least) {
+  return RecordLines(Query(db,
+                           "SELECT p.name, t.points, " + std::string(kLocalDate) +
+                               " FROM turns t JOIN games g ON g.id = t.game_id JOIN rule_sets r ON r.id = g.rule_set_id"
+                               " JOIN seats s ON s.game_id = t.game_id AND s.seat = t.seat"
+                               " JOIN players p ON p.id = s.player_id WHERE t.points >= " +
+                               std::to_string(least) + " AND" + std::string(kRuleSetFilter) +
+                               " ORDER BY t.points DESC, t.game_id, t.number LIMIT " + std::to_string(kRecordLines),
+                           ruleSet));
 }
 
 double Share(std::int64_t part, std::int64_t whole) { return whole > 0 ? static_cast<double>(part) / whole : 0; }
@@ -98,19 +112,13 @@ TRecordsStats ReadRecordsStats(TSqliteDb& db, const std::optional<std::string>& 
     if (count.Step()) stats.Games = static_cast<int>(count.Int(0));
   }
   stats.Players = PlayerLines(db, ruleSet);
-  stats.FastestWins =
-      RecordLines(Query(db,
-                        "SELECT p.name, s.turns, " + date + games + std::string(kWinner) +
-                            " WHERE g.state = 'won' AND" + filter + " ORDER BY s.turns, g.started_ms LIMIT 10",
-                        ruleSet));
-  stats.BiggestTurns = RecordLines(
-      Query(db,
-            "SELECT p.name, t.points, " + date +
-                " FROM turns t JOIN games g ON g.id = t.game_id JOIN rule_sets r ON r.id = g.rule_set_id"
-                " JOIN seats s ON s.game_id = t.game_id AND s.seat = t.seat JOIN players p ON p.id = s.player_id"
-                " WHERE t.points > 0 AND" +
-                filter + " ORDER BY t.points DESC, t.game_id, t.number LIMIT 10",
-            ruleSet));
+  stats.FastestWins = RecordLines(Query(db,
+                                        "SELECT p.name, s.turns, " + date + games + std::string(kWinner) +
+                                            " WHERE g.state = 'won' AND" + filter +
+                                            " ORDER BY s.turns, g.started_ms LIMIT " + std::to_string(kRecordLines),
+                                        ruleSet));
+  stats.BiggestTurns = BiggestTurns(db, ruleSet, IndexedTurnPoints);
+  if (stats.BiggestTurns.size() < kRecordLines) stats.BiggestTurns = BiggestTurns(db, ruleSet, 1);
   {
     TSqliteStatement comeback =
         Query(db,
