@@ -1,6 +1,7 @@
 // The records with 10,000 games in the file: one turn's write, a transaction of its own as in
-// play (goal: under 1 ms), and the statistics screen's queries (goal: under 50 ms); and the rules
-// lab's games kept as they play (goal: at least 1,000 four-player level-0 games a second).
+// play (goal: under 1 ms), opening the file with its check (no fixed goal), and the statistics
+// screen's queries (goal: under 50 ms); and the rules lab's games kept as they play (goal: at
+// least 1,000 four-player level-0 games a second).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -89,6 +90,15 @@ void BM_TurnWriteWithTenThousandGames(benchmark::State& state) {
   if (!store.On()) state.SkipWithError(store.Status().Message.c_str());
 }
 BENCHMARK(BM_TurnWriteWithTenThousandGames)->Unit(benchmark::kMicrosecond);
+
+// Opening checks the whole file (PRAGMA quick_check) to find a damaged one before play.
+void BM_OpenTenThousandGames(benchmark::State& state) {
+  for (auto _ : state) {
+    TRecordsStore store(Fixture().Path());
+    if (!store.On()) state.SkipWithError(store.Status().Message.c_str());
+  }
+}
+BENCHMARK(BM_OpenTenThousandGames)->Unit(benchmark::kMillisecond);
 
 void BM_StatisticsOfTenThousandGames(benchmark::State& state) {
   TRecordsStore store(Fixture().Path());
