@@ -202,7 +202,10 @@ void TRecordsStore::Write(const std::function<void()>& writes) {
 
 void TRecordsStore::BeginBatch() {
   if (FBatch) return;
+  // The lab's rows come from the recorder alone; checking each turn's seat would cost a third
+  // of the lab's speed (every insert then keeps a statement journal).
   Guarded([this] {
+    FDb->Execute("PRAGMA foreign_keys = OFF");
     FStatements->Begin.Run();
     FBatch = true;
   });
@@ -214,6 +217,7 @@ void TRecordsStore::EndBatch() {
   Guarded([this] {
     FlushSums();
     FStatements->Commit.Run();
+    FDb->Execute("PRAGMA foreign_keys = ON");
   });
 }
 

@@ -96,7 +96,8 @@ public:
   // A game left before its end.
   void LeaveGame(std::int64_t game, std::int64_t durationMs);
 
-  // The rules lab's batch: the writes until EndBatch share one transaction.
+  // The rules lab's batch: the writes until EndBatch share one transaction, without the
+  // foreign keys' checks.
   void BeginBatch();
   void EndBatch();
 
