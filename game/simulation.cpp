@@ -41,7 +41,7 @@ void AddComputers(TGame& game, const TSimulationSettings& settings, const std::v
 }
 
 // Plays one game to its end and adds what happened to the report.
-void PlayGame(TGame& game, bool stepped, TSimulationReport& report) {
+void PlayGame(TGame& game, bool stepped, ISimulationWatcher* watcher, TSimulationReport& report) {
   TGameLoop loop(game, LabPacing(stepped));
   loop.PressButton(TTableButtons::Start);
   int turns = 0;
@@ -51,6 +51,7 @@ void PlayGame(TGame& game, bool stepped, TSimulationReport& report) {
   for (long ticks = 0; turns < SimulationTurnCap && ticks < tickCap && (!started || !game.GameOver()); ++ticks) {
     if (!stepped) ticks += loop.SkipIdleTicks();
     const TStepEvents events = loop.TableStep();
+    if (watcher != nullptr) watcher->Stepped(game, events);
     started = started || events.GameStarted;
     if (events.Settled && events.SettledDice >= 1 && events.SettledDice <= 5) {
       ++report.ThrowsByDice[events.SettledDice - 1];
@@ -62,6 +63,7 @@ void PlayGame(TGame& game, bool stepped, TSimulationReport& report) {
       ++report.WinsByLevel[game.CurrentPlayer()->FLevel];
     }
   }
+  if (watcher != nullptr) watcher->GameStopped(game);
   report.TurnsPerGame.push_back(turns);
   report.BoltPenalties += game.Tally().BoltPenalties;
   report.BarrelFalls += game.Tally().BarrelFalls;
@@ -119,7 +121,7 @@ TSimulationReport Simulate(const TSimulationSettings& settings) {
     game.SetUnwatched(true);
     game.SetOptions(settings.Rules);
     AddComputers(game, settings, names, shift);
-    PlayGame(game, settings.Stepped, report);
+    PlayGame(game, settings.Stepped, settings.Watcher, report);
   }
   report.Seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   return report;

@@ -8,6 +8,9 @@
 
 #include "game/options.h"
 
+class TGame;
+struct TStepEvents;
+
 // The rules lab: whole games between computer players, played through TGame and the headless
 // loop, and what happened in them. A throw settles at once unless the run asks for the dice
 // stepped; both make the same draws in the same order, so a seed plays the same games.
@@ -16,6 +19,16 @@ inline constexpr int SimulationMinPlayers = 2;
 inline constexpr int SimulationMaxPlayers = 6;
 // A game still running after this many turns is given up (no real game comes near it).
 inline constexpr int SimulationTurnCap = 20000;
+
+// Watches the lab's games as they play, to keep them (thousand-cli simulate --record).
+class ISimulationWatcher {
+public:
+  virtual ~ISimulationWatcher() = default;
+  // After every step of a game.
+  virtual void Stepped(const TGame& game, const TStepEvents& events) = 0;
+  // The game stopped: won, or given up at SimulationTurnCap.
+  virtual void GameStopped(const TGame& game) = 0;
+};
 
 struct TSimulationSettings {
   int Games = 1000;
@@ -28,6 +41,8 @@ struct TSimulationSettings {
   bool Rotate = false;
   // Steps every die's motion as the table does instead of settling each throw at once.
   bool Stepped = false;
+  // Nobody when null; watching changes nothing in the games.
+  ISimulationWatcher* Watcher = nullptr;
 };
 
 struct TSimulationReport {

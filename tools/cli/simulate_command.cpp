@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/simulation.h"
+#include "records/game_recorder.h"
 #include "tools/cli/command.h"
 
 namespace {
@@ -33,6 +34,32 @@ std::optional<std::vector<int>> ParseLevels(const std::string& text) {
   }
 }
 
+// Keeps the lab's games in a records file. A transaction per game would spend the run on
+// commits; a batch of them costs one.
+class TLabRecorder final : public ISimulationWatcher {
+public:
+  static constexpr int GamesPerTransaction = 200;
+
+  TLabRecorder(TRecordsStore& store, std::string rulesFile) : FStore(store), FRecorder(store) {
+    FRecorder.SetRulesFile(std::move(rulesFile));
+    FStore.BeginBatch();
+  }
+  ~TLabRecorder() override { FStore.EndBatch(); }
+
+  void Stepped(const TGame& game, const TStepEvents& events) override { FRecorder.Observe(game, events); }
+  void GameStopped(const TGame&) override {
+    FRecorder.Leave();
+    if (++FGames % GamesPerTransaction != 0) return;
+    FStore.EndBatch();
+    FStore.BeginBatch();
+  }
+
+private:
+  TRecordsStore& FStore;
+  TGameRecorder FRecorder;
+  int FGames = 0;
+};
+
 int Refuse(const std::string& why) {
   std::cerr << "simulate: " << why << "\n";
   return ExitBadInput;
@@ -42,6 +69,8 @@ int RunSimulate(std::span<const std::string> args) {
   TSimulationSettings settings;
   settings.Seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   bool json = false;
+  std::string recordFile;
+  std::string rulesFile;
   bool haveGames = false;
   bool havePlayers = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -52,7 +81,8 @@ int RunSimulate(std::span<const std::string> args) {
       settings.Stepped = settings.Stepped || arg == "--stepped";
       continue;
     }
-    if (arg != "--games" && arg != "--players" && arg != "--rules" && arg != "--seed" && arg != "--levels")
+    if (arg != "--games" && arg != "--players" && arg != "--rules" && arg != "--seed" && arg != "--levels" &&
+        arg != "--record")
       return Refuse("unexpected argument '" + arg + "'");
     if (i + 1 >= args.size()) return Refuse(arg + " needs a value");
     const std::string& value = args[++i];
@@ -75,17 +105,32 @@ int RunSimulate(std::span<const std::string> args) {
       const auto levels = ParseLevels(value);
       if (!levels) return Refuse("--levels needs whole numbers from 0 to 255 separated by commas");
       settings.Levels = *levels;
+    } else if (arg == "--record") {
+      recordFile = value;
     } else {
       std::error_code error;
       if (!std::filesystem::is_regular_file(value, error)) return Refuse("no rule-set file '" + value + "'");
       LoadOptions(value, settings.Rules);
+      rulesFile = std::filesystem::path(value).filename().string();
     }
   }
   if (!haveGames || !havePlayers) return Refuse("give --games N and --players K");
   if (!settings.Levels.empty() && static_cast<int>(settings.Levels.size()) != settings.Players)
     return Refuse("--levels needs one level per player");
-  std::cout << FormatSimulationReport(Simulate(settings), json);
-  return 0;
+  if (recordFile.empty()) {
+    std::cout << FormatSimulationReport(Simulate(settings), json);
+    return 0;
+  }
+  TRecordsStore store(recordFile);
+  if (!store.On()) return Refuse(store.Status().Message);
+  {
+    TLabRecorder recorder(store, rulesFile);
+    settings.Watcher = &recorder;
+    std::cout << FormatSimulationReport(Simulate(settings), json);
+  }
+  if (store.On()) return 0;
+  std::cerr << "simulate: " << store.Status().Message << "\n";
+  return 1;
 }
 
 }  // namespace
@@ -93,7 +138,8 @@ int RunSimulate(std::span<const std::string> args) {
 extern const TCommand SimulateCommand{
     "simulate", "play many games between computer players and count what happened",
     "usage: thousand-cli simulate --games N --players K [--rules FILE.st] [--seed S]\n"
-    "                             [--levels L1,L2,...] [--rotate] [--stepped] [--json]\n\n"
+    "                             [--levels L1,L2,...] [--rotate] [--stepped] [--json]\n"
+    "                             [--record FILE]\n\n"
     "Plays N games of K computer players (2..6) under the rules of FILE.st (the default\n"
     "rules without it) through the game controller. The computer's wait before its press and\n"
     "the pause before a lost turn passes are cut, and a throw settles at once with the same\n"
@@ -106,5 +152,7 @@ extern const TCommand SimulateCommand{
     "  --levels   the computer level of each seat (0 normal, 1 risky, 2 strong; default all 0)\n"
     "  --rotate   every game shifts the levels one seat on, sharing the first move's edge\n"
     "  --stepped  rolls the dice step by step as the table does (slower, the same games)\n"
-    "  --json     print the same as one JSON object\n",
+    "  --json     print the same as one JSON object\n"
+    "  --record   keep every game in the records file FILE (SQLite, the game's own schema; see\n"
+    "             thousand-cli stats --db FILE); the games played stay the same\n",
     RunSimulate};

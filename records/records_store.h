@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "records/sqlite_db.h"
+
+inline constexpr const char* RecordsFileName = "records.sqlite3";
+
+// Milliseconds since the Unix epoch; tests give their own.
+using TRecordsClock = std::function<std::int64_t()>;
+std::int64_t SystemClockMs();
+
+// What happened to the file, told once to whoever shows it; the game plays on in every case.
+enum class TRecordsNotice {
+  None,
+  MovedAside,  // damaged or unreadable: kept as records.sqlite3.damaged-…, a new file started
+  Unwritable,  // a read-only folder, a full disk or a failed write: records off for this run
+  Newer,       // written by a newer version of the game: left untouched, records off
+};
+
+struct TRecordsStatus {
+  bool On = false;
+  TRecordsNotice Notice = TRecordsNotice::None;
+  std::string Message;  // for the log and the command line; empty with no notice
+};
+
+struct TRecordedPlayer {
+  std::string Name;  // UTF-8
+  bool Computer = false;
+  int Level = 0;
+  bool Here = true;  // plays at this machine
+};
+
+struct TGameStartRecord {
+  std::string PackedRules;
+  std::string RulesFile;
+  std::vector<TRecordedPlayer> Players;  // in seat order
+  std::int64_t StartedMs = 0;
+};
+
+// How a turn ended for the player whose turn it was, in the order the recorder weighs them.
+enum class TTurnEnding {
+  Recorded,
+  Scoreless,
+  Overshoot,  // past the turn's limit on the open barrel
+  BoltPenalty,
+  BarrelFall,
+  DumpTruck,
+  Overtaken,        // recorded, and another player was overtaken and lost points
+  EntryNotReached,  // lost before the player entered the game
+  Win,
+};
+const char* TurnEndingName(TTurnEnding ending);
+
+struct TTurnRecord {
+  int Number = 0;  // 1 for the game's first turn
+  int Seat = 0;
+  std::string Throws;  // each throw's faces as digits, throws separated by spaces: "15532 46"
+  int Points = 0;      // what the turn added before penalties; 0 for a lost turn
+  TTurnEnding Ending = TTurnEnding::Recorded;
+  // The penalties that struck the player of the turn; one turn may bring several.
+  bool BoltPenalty = false;
+  bool BarrelFall = false;
+  bool DumpTruck = false;
+  std::vector<int> Totals;      // every seat's total after the turn
+  std::int64_t DurationMs = 0;  // of the game so far; kept when the turn wins
+};
+
+// The file records.sqlite3 and its writes. Never throws: every failure becomes the status, and
+// with the records off every write is a no-op.
+class TRecordsStore {
+public:
+  // Opens or creates the file; a damaged one is moved aside first. ":memory:" keeps nothing.
+  explicit TRecordsStore(const std::string& path, TRecordsClock clock = SystemClockMs);
+  ~TRecordsStore();
+  TRecordsStore(const TRecordsStore&) = delete;
+  TRecordsStore& operator=(const TRecordsStore&) = delete;
+
+  const TRecordsStatus& Status() const { return FStatus; }
+  bool On() const { return FStatus.On; }
+  const std::string& Path() const { return FPath; }
+  // The connection for the statistics; null with the records off.
+  TSqliteDb* Db() { return FStatus.On ? FDb.get() : nullptr; }
+
+  // The game's row and its seats; returns its id, 0 with the records off.
+  std::int64_t BeginGame(const TGameStartRecord& start);
+  // One transaction: the turn, its seat's and game's sums and, for a win, the game's end.
+  void WriteTurn(std::int64_t game, const TTurnRecord& turn);
+  // A game left before its end.
+  void LeaveGame(std::int64_t game, std::int64_t durationMs);
+
+  // The rules lab's batch: the writes until EndBatch share one transaction, without the
+  // foreign keys' checks.
+  void BeginBatch();
+  void EndBatch();
+
+private:
+  struct TStatements;
+  // A game's sums not yet in its seat and game rows: written with the transaction's commit, or
+  // in a batch when the game ends, so that the lab's turns add only their own rows.
+  struct TSeatSums {
+    int Turns = 0;
+    int Points = 0;
+    int BestTurn = 0;
+    int Scoreless = 0;
+    int BarrelFalls = 0;
+    int BoltPenalties = 0;
+    int DumpTrucks = 0;
+  };
+  struct TGameSums {
+    int Turns = 0;
+    std::int64_t DurationMs = 0;
+    std::array<int, 6> Faces{};
+    std::map<int, TSeatSums> Seats;
+  };
+
+  void Open();
+  void OpenChecked();
+  void MoveAside();
+  void TurnOff(TRecordsNotice notice, const std::string& message);
+  // Runs the work; a failure rolls back what it began and turns the records off.
+  void Guarded(const std::function<void()>& work);
+  // The writes in a transaction of their own, unless a batch is open.
+  void Write(const std::function<void()>& writes);
+  std::int64_t RuleSetId(const std::string& packed, const std::string& file);
+  std::int64_t PlayerId(const TRecordedPlayer& player);
+  void FinishGame(std::int64_t game, const TTurnRecord& turn);
+  void AddSums(std::int64_t game, const TTurnRecord& turn);
+  void FlushSums();
+
+  std::string FPath;
+  TRecordsClock FClock;
+  TRecordsStatus FStatus;
+  std::unique_ptr<TSqliteDb> FDb;
+  std::unique_ptr<TStatements> FStatements;
+  bool FBatch = false;
+  std::map<std::int64_t, TGameSums> FSums;
+  // Ids already in the file, so that the lab's games look each up once.
+  std::map<std::tuple<std::string, bool, int>, std::int64_t> FPlayerIds;
+  std::map<std::pair<std::string, std::string>, std::int64_t> FRuleSetIds;
+};
