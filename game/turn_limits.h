@@ -11,6 +11,12 @@ bool InHoleAt(const TGameOptions& rules, int total);
 bool OnScoreBarrelAt(const TGameOptions& rules, int total);
 // The least turn a player at `total` may record (0: any).
 int MinTurnScoreAt(const TGameOptions& rules, int total, bool entered);
+// Whether a turn of `turn` points may be recorded: it scored, reached the least turn the
+// player may record, and, where the rules want a die set aside for every return of all five,
+// has one set aside.
+inline bool MayRecord(const TGameOptions& rules, int turn, int minTurn, bool anyKept) {
+  return turn > 0 && turn >= minTurn && (anyKept || !rules.NEEDDICEFORALLZARNIKS);
+}
 // The total that wins with no barrel (past 1000 under ISMORE1000), else 1000: the barrels' own
 // needs are MinTurnScoreAt's and TurnLimitAt's.
 int Goal(const TGameOptions& rules);
