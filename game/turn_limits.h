@@ -6,9 +6,14 @@
 
 // Where a total stands under the rules, for the table and for the strong computer's planning.
 
-bool InHoleAt(const TGameOptions& rules, int total);
+inline bool InHoleAt(const TGameOptions& rules, int total) {
+  return (rules.ISHOLE1 && rules.HOLE1SCORE1 <= total && total < rules.HOLE1SCORE2) ||
+         (rules.ISHOLE2 && rules.HOLE2SCORE1 <= total && total < rules.HOLE2SCORE2);
+}
 // The score barrel (kind 1) holds every total from its score up.
-bool OnScoreBarrelAt(const TGameOptions& rules, int total);
+inline bool OnScoreBarrelAt(const TGameOptions& rules, int total) {
+  return rules.BARRELSTYPE == 1 && total >= rules.BARRELSSCORE;
+}
 // The least turn a player at `total` may record (0: any).
 int MinTurnScoreAt(const TGameOptions& rules, int total, bool entered);
 // Whether a turn of `turn` points may be recorded: it scored, reached the least turn the
