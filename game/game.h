@@ -201,6 +201,9 @@ public:
   bool LoadGame(const std::string& fileName);
   // LoadGame with the reason of a refusal.
   TSavedGameError LoadGameWithReason(const std::string& fileName);
+  // True once after a saved game was put on the table (a load, the kept game restored): a
+  // computer to move decides then, as after a start.
+  bool TakeLoadedGame() { return std::exchange(FGameLoaded, false); }
 
 private:
   // Tests set a mid-turn state through it (tests/game/game_test_access.h).
@@ -224,6 +227,7 @@ private:
   std::uint32_t FServerId = 0;
   TRuleTally FTally;
   bool FUnwatched = false;
+  bool FGameLoaded = false;
 
   // FThrowCount brought into 0..5, so that a count set from outside never reaches past the dice.
   int DiceInThrow() const { return std::clamp(FThrowCount, 0, DiceCount); }
