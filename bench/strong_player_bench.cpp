@@ -36,7 +36,7 @@ void BM_OwnRaceModel(benchmark::State& state) {
   const int others = static_cast<int>(state.range(1));
   for (auto _ : state) {
     const TRacingPlay play(rules, OthersPace(rules, others));
-    benchmark::DoNotOptimize(TRaceModel(rules, [&play](const TRaceState& s) { return play.TurnEnds(s); }));
+    benchmark::DoNotOptimize(TRaceModel(rules, [&play](const TStanding& s) { return play.TurnEnds(s); }));
   }
   state.counters["discount"] = OthersPace(rules, others);
 }

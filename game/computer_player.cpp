@@ -3,11 +3,10 @@
 #include "game/game.h"
 #include "game/random.h"
 #include "game/strong_player.h"
+#include "game/turn_limits.h"
 
 std::optional<bool> ForcedChoice(const TGameOptions& rules, const TTurnSituation& situation) {
-  // The turn cannot be recorded yet.
-  if (situation.Turn < situation.MinTurn) return true;
-  if (rules.NEEDDICEFORALLZARNIKS && !situation.AnyKept) return true;
+  if (!MayRecord(rules, situation.Turn, situation.MinTurn, situation.AnyKept)) return true;
   // The open barrel reached exactly.
   if (situation.Turn == situation.MaxTurn) return false;
   // Recording would land on the dump truck.
@@ -50,12 +49,13 @@ bool TGame::ComputerWantsThrow() const {
 }
 
 TStrongPosition TGame::StrongPosition() const {
+  // The model takes every standing as shown.
   const auto raceState = [](const TPlayer& player) {
-    return TRaceState{.Total = player.Total(),
-                      .Entered = player.FEntered,
-                      .Bolts = player.FBolts,
-                      .BarrelTries = player.FBarrelTries,
-                      .BarrelFalls = player.FBarrelFalls};
+    return TStanding{.Total = player.Total(),
+                     .Entered = player.FEntered,
+                     .Bolts = player.FBolts,
+                     .BarrelTries = player.FBarrelTries,
+                     .BarrelFalls = player.FBarrelFalls};
   };
   TStrongPosition position{.Self = raceState(*CurrentPlayer()),
                            .TurnScore = FTurnScore,

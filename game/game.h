@@ -11,6 +11,7 @@
 #include "game/options.h"
 #include "game/players.h"
 #include "game/saved_game.h"
+#include "game/standing.h"
 #include "game/table_buttons.h"
 
 struct TStrongPosition;
@@ -21,15 +22,6 @@ enum class TThrowOutcome {
   Overshoot,  // the turn went past MaxTurnScore: its points are lost, the turn passes
   Zero,       // nothing scored: the turn is lost, the turn passes
   NoTurn,     // no game or no player (all were deleted): the throw counts for nobody
-};
-
-// How often the score rules struck since the game started; read by the rules lab.
-struct TRuleTally {
-  int BoltPenalties = 0;
-  int BarrelFalls = 0;  // wipes included
-  int ScoreWipes = 0;
-  int DumpTrucks = 0;
-  int Overtakes = 0;
 };
 
 // The game controller without graphics: rules, players, the ten dice, the four table buttons
@@ -139,8 +131,9 @@ public:
   void SetCurrentPlayer(int index);
   TThrowOutcome ThrowSettled();
   void RecordTurn();
+  // The current player loses the turn: to a scoreless throw, or to one past the turn's limit.
   void LoseTurn();
-  void BarrelMiss(int index, bool countTry, bool fall);
+  void LoseOvershotTurn();
   void FinishGame();
   bool TickPassDelay();
   // A running pause before the turn passes ends on the next tick.
@@ -208,6 +201,9 @@ public:
   bool LoadGame(const std::string& fileName);
   // LoadGame with the reason of a refusal.
   TSavedGameError LoadGameWithReason(const std::string& fileName);
+  // True once after a saved game was put on the table (a load, the kept game restored): a
+  // computer to move decides then, as after a start.
+  bool TakeLoadedGame() { return std::exchange(FGameLoaded, false); }
 
 private:
   // Tests set a mid-turn state through it (tests/game/game_test_access.h).
@@ -231,13 +227,10 @@ private:
   std::uint32_t FServerId = 0;
   TRuleTally FTally;
   bool FUnwatched = false;
+  bool FGameLoaded = false;
 
   // FThrowCount brought into 0..5, so that a count set from outside never reaches past the dice.
   int DiceInThrow() const { return std::clamp(FThrowCount, 0, DiceCount); }
-  bool InHole(int total) const;
-  bool OnScoreBarrel(int total) const;
-  // A total equal to DUMPTRUCKSCORE falls to 0.
-  void ApplyDumpTruck(TPlayer& player);
   void Win(TPlayer& player);
   // Sets the panel's text, unless nobody reads it.
   template <typename TMakeText>

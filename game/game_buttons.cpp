@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/turn_limits.h"
 
 void TGame::DisableTurnButtons() {
   SetButtonEnabled(FButtons[TTableButtons::Cancel], false);
@@ -16,9 +17,7 @@ void TGame::UpdateButtons() {
     DisableTurnButtons();
     return;
   }
-  const bool mayRecord = FTurnScore != 0 && FTurnScore >= MinTurnScore() &&
-                         (!FOptions.NEEDDICEFORALLZARNIKS || AnyKept());
-  SetButtonEnabled(FButtons[TTableButtons::Cancel], mayRecord);
+  SetButtonEnabled(FButtons[TTableButtons::Cancel], MayRecord(FOptions, FTurnScore, MinTurnScore(), AnyKept()));
   SetButtonEnabled(FButtons[TTableButtons::Do], true);
   const TPlayer* player = CurrentPlayer();
   const bool localHuman = player != nullptr && player->FLocal && !player->PlaysAsComputer();

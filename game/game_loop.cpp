@@ -27,6 +27,11 @@ TStepEvents TGameLoop::TableStep() {
 }
 
 void TGameLoop::GameStep(TStepEvents& events) {
+  // A press decided before a load was for another game.
+  if (FGame.TakeLoadedGame()) {
+    FAutoPressDelay = 0;
+    ScheduleComputerMove();
+  }
   FGame.AnimateScores();
   if (FAutoPressDelay > 0) AutoPressTick(FAutoPressDelay - 1);
   if (FGame.TickPassDelay()) {

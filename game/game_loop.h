@@ -44,8 +44,9 @@ public:
 
   // One tick: the landing event, GameStep, then the clicks of the table buttons.
   TStepEvents TableStep();
-  // Score animation, the computer's pending press, the pass delay, two dice steps while the
-  // dice move or else the scoring of a throw that came to rest, the row dice and the panel.
+  // A game just loaded lets its computer to move decide; then the score animation, the
+  // computer's pending press, the pass delay, two dice steps while the dice move or else the
+  // scoring of a throw that came to rest, the row dice and the panel.
   void GameStep(TStepEvents& events);
   // Completes a running pass delay and a rolling throw at once (before a peer's action).
   void FinishRolling(TStepEvents& events);

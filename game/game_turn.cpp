@@ -2,10 +2,6 @@
 #include "game/message_texts.h"
 #include "game/turn_limits.h"
 
-bool TGame::InHole(int total) const { return InHoleAt(FOptions, total); }
-
-bool TGame::OnScoreBarrel(int total) const { return OnScoreBarrelAt(FOptions, total); }
-
 int TGame::MinTurnScore() const {
   const TPlayer* player = CurrentPlayer();
   return player == nullptr ? 0 : MinTurnScoreAt(FOptions, player->Total(), player->FEntered);
@@ -85,7 +81,7 @@ TThrowOutcome TGame::ThrowSettled() {
     FTurnScore += points;
     if (FTurnScore > MaxTurnScore()) {
       Tell([&] { return OvershootMessage(points, FTurnScore); });
-      BarrelMiss(FCurrentPlayer, true, false);
+      LoseOvershotTurn();
       FPassDelay = PassDelayTicks;
       UpdateButtons();
       // A fall from the open barrel lowers the total, and with it the limit the lost turn

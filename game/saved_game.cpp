@@ -151,4 +151,5 @@ void TGame::ApplySavedGame(const TSavedGame& saved) {
   OptionsFromString(saved.PackedOptions);
   if (FPlayers.Count() == 0) FinishGame();
   PrepareComputerPlayers();
+  FGameLoaded = true;
 }

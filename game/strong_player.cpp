@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "game/standing.h"
 #include "game/strong_player_odds.h"
 #include "game/strong_player_own.h"
 #include "game/turn_limits.h"
@@ -43,28 +44,14 @@ public:
     return rules == FRules && turnless(position) == turnless(FPosition);
   }
 
-  bool CanRecord(int turn, bool kept) const {
-    return turn >= FPosition.MinTurn && (kept || !FRules.NEEDDICEFORALLZARNIKS);
-  }
+  bool CanRecord(int turn, bool kept) const { return MayRecord(FRules, turn, FPosition.MinTurn, kept); }
 
   double RecordValue(int turn) const {
-    const TRaceState& self = FPosition.Self;
-    const TRaceState after = AfterRecord(FRules, self, turn);
+    std::array<TStanding, StrongMaxOthers> others = FPosition.Others;
+    const std::span<TStanding> recorded(others.data(), FPosition.OtherCount);
+    const TStanding after = AfterRecord(FRules, FPosition.Self, turn, recorded);
     if (after.Won) return 1;
-    std::array<TRaceState, StrongMaxOthers> others = FPosition.Others;
-    bool othersChanged = false;
-    const bool climbsOnBarrel = after.BarrelTries > 0 && self.BarrelTries == 0 && FRules.BARRELSTYPE == 1;
-    for (int i = 0; i < FPosition.OtherCount; ++i) {
-      TRaceState& other = others[i];
-      if (self.Total < other.Total && other.Total < self.Total + turn && !OnScoreBarrelAt(FRules, other.Total)) {
-        other.Total -= FRules.OVERTAKINGSCORE;
-        if (other.Total == FRules.DUMPTRUCKSCORE) other.Total = 0;
-        othersChanged = true;
-      } else if (climbsOnBarrel && FRules.ISONLYONEONBARREL && OnScoreBarrelAt(FRules, other.Total)) {
-        other = AfterFall(FRules, other, other.Total);
-        othersChanged = true;
-      }
-    }
+    const bool othersChanged = !std::equal(recorded.begin(), recorded.end(), FPosition.Others.begin());
     return WinChance(after, others, othersChanged ? StillRacing(others) : FOthersRacing);
   }
 
@@ -90,7 +77,7 @@ private:
 
   // For each of my coming turns k, the chance that none of the others has won within k of
   // theirs: they all move before my next turn.
-  std::vector<double> StillRacing(const std::array<TRaceState, StrongMaxOthers>& others) const {
+  std::vector<double> StillRacing(const std::array<TStanding, StrongMaxOthers>& others) const {
     std::vector<double> racing(FRace->Horizon(), 1);
     for (int i = 0; i < FPosition.OtherCount; ++i) {
       const std::span<const float> finished = FRace->FinishedWithin(others[i]);
@@ -101,27 +88,26 @@ private:
 
   // The chance that I win first from `mine` after this turn, the others passing me on their
   // next turns taken into account (each one that does takes its penalty off my total).
-  double WinChance(const TRaceState& mine, const std::array<TRaceState, StrongMaxOthers>& others,
+  double WinChance(const TStanding& mine, const std::array<TStanding, StrongMaxOthers>& others,
                    const std::vector<double>& othersRacing) const {
     if (mine.Won) return 1;
     std::array<double, StrongMaxOthers + 1> passedBy{1};  // by how many pass me
     int behind = 0;
-    if (FRules.OVERTAKINGSCORE > 0 && !OnScoreBarrelAt(FRules, mine.Total)) {
+    if (FRules.OVERTAKINGSCORE > 0) {
       for (int i = 0; i < FPosition.OtherCount; ++i) {
-        if (others[i].Total >= mine.Total) continue;
-        const double passes = FRace->RecordsMoreThan(others[i], mine.Total - others[i].Total);
+        // A record of more than the gap passes me.
+        const int gap = mine.Total - others[i].Total;
+        if (!Overtakes(FRules, others[i].Total, gap + kScoreStep, mine.Total)) continue;
+        const double passes = FRace->RecordsMoreThan(others[i], gap);
         ++behind;
         for (int m = behind; m > 0; --m) passedBy[m] = passedBy[m] * (1 - passes) + passedBy[m - 1] * passes;
         passedBy[0] *= 1 - passes;
       }
     }
     double chance = 0;
-    TRaceState overtaken = mine;
+    TStanding overtaken = mine;
     for (int m = 0; m <= behind; ++m) {
-      if (m > 0) {
-        overtaken.Total -= FRules.OVERTAKINGSCORE;
-        if (overtaken.Total == FRules.DUMPTRUCKSCORE) overtaken.Total = 0;
-      }
+      if (m > 0) overtaken = AfterOvertaken(FRules, overtaken);
       chance += passedBy[m] * RaceChance(overtaken, othersRacing);
     }
     return chance;
@@ -129,7 +115,7 @@ private:
 
   // The chance that I win first from `mine` at my next turn: over my coming turns, that I win
   // on one while every other is still racing.
-  double RaceChance(const TRaceState& mine, const std::vector<double>& othersRacing) const {
+  double RaceChance(const TStanding& mine, const std::vector<double>& othersRacing) const {
     const std::span<const float> finished = FOwnRace->FinishedWithin(mine);
     double chance = 0;
     double before = 0;

@@ -11,8 +11,8 @@
 
 // What the decision looks at: the player's own standing, everybody else's, the turn.
 struct TStrongPosition {
-  TRaceState Self;  // before the turn is recorded
-  std::array<TRaceState, StrongMaxOthers> Others{};
+  TStanding Self;  // before the turn is recorded
+  std::array<TStanding, StrongMaxOthers> Others{};
   int OtherCount = 0;
   int TurnScore = 0;
   int FreeDice = 5;

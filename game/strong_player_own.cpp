@@ -8,6 +8,7 @@
 
 #include "game/computer_player.h"
 #include "game/rules_keyed_cache.h"
+#include "game/standing.h"
 #include "game/strong_player_odds.h"
 #include "game/turn_limits.h"
 
@@ -50,7 +51,7 @@ double ThrowValue(int dice, double zero, const double* from) {
 }
 
 // Bolts, falls and the open barrel's tries are not told apart here: the chain counts them.
-TRaceState Plain(const TGameOptions& rules, TRaceState state) {
+TStanding Plain(const TGameOptions& rules, TStanding state) {
   state.Bolts = 0;
   state.BarrelFalls = 0;
   if (rules.BARRELSTYPE == 2) state.BarrelTries = 0;
@@ -59,22 +60,22 @@ TRaceState Plain(const TGameOptions& rules, TRaceState state) {
 
 // Where a scoreless or overshot turn leads, each counter the rules carry taken as spread evenly
 // over its values: a bolt costs a share of the penalty, a miss a share of the fall.
-using TEnd = TRaceState (*)(const TGameOptions&, TRaceState);
-std::vector<std::pair<TRaceState, double>> SpreadEnds(const TGameOptions& rules, const TRaceState& state, TEnd end) {
+using TEnd = TStanding (*)(const TGameOptions&, TStanding, TRuleTally*);
+std::vector<std::pair<TStanding, double>> SpreadEnds(const TGameOptions& rules, const TStanding& state, TEnd end) {
   const bool openTries = rules.BARRELSTYPE == 2 && rules.OPENBARRELLIMIT;
   const int bolts = rules.IS_BOLTS ? std::max<int>(rules.BOLTSTOGODOWN, 1) : 1;
   const int falls = rules.BARRELSTYPE == 1 || openTries ? std::max<int>(rules.BARRELSCOUNT, 1) : 1;
   const int tries = openTries ? std::max<int>(rules.BARRELSATTEMPT, 1) : 1;
   const double share = 1.0 / (bolts * falls * tries);
-  std::vector<std::pair<TRaceState, double>> ends;
+  std::vector<std::pair<TStanding, double>> ends;
   for (int b = 0; b < bolts; ++b) {
     for (int f = 0; f < falls; ++f) {
       for (int t = 0; t < tries; ++t) {
-        TRaceState counted = state;
+        TStanding counted = state;
         counted.Bolts = b;
         counted.BarrelFalls = f;
         if (openTries) counted.BarrelTries = t;
-        ends.emplace_back(Plain(rules, end(rules, counted)), share);
+        ends.emplace_back(Plain(rules, end(rules, counted, nullptr)), share);
       }
     }
   }
@@ -127,12 +128,12 @@ TRacingPlay::TRacingPlay(const TGameOptions& rules, double discount) : FRules(ru
   FTries = rules.BARRELSTYPE == 1 ? rules.BARRELSATTEMPT + 1 : 1;
   FValues.assign(static_cast<std::size_t>(2 * FTries * RaceTotals), 0);
   FTurnEnds.resize(FValues.size());
-  std::vector<TRaceState> standings;
+  std::vector<TStanding> standings;
   for (int slot = 0; slot < RaceTotals; ++slot) {
     const int total = RaceLowestTotal + slot * RaceScoreStep;
     for (int tries = 0; tries < FTries; ++tries) {
       if (tries > 0 && total != rules.BARRELSSCORE) continue;
-      standings.push_back({.Total = total, .Entered = true, .BarrelTries = tries});
+      standings.push_back({.Total = total, .Entered = true, .BarrelTries = static_cast<std::uint8_t>(tries)});
     }
     if (total <= 0) standings.push_back({.Total = total, .Entered = false});
   }
@@ -141,7 +142,7 @@ TRacingPlay::TRacingPlay(const TGameOptions& rules, double discount) : FRules(ru
   // until no standing moves. The turns of the last play counted are kept: planned again on
   // values this close they come out the same.
   const std::shared_ptr<const TRaceModel> ladder = RaceModelFor(rules);
-  for (const TRaceState& state : standings) {
+  for (const TStanding& state : standings) {
     double value = 0;
     double before = 0;
     double weight = discount;
@@ -164,17 +165,17 @@ TRacingPlay::TRacingPlay(const TGameOptions& rules, double discount) : FRules(ru
   }
 }
 
-std::vector<double> TRacingPlay::ValuesOfPlay(std::span<const TRaceState> standings) {
+std::vector<double> TRacingPlay::ValuesOfPlay(std::span<const TStanding> standings) {
   // Row i: V_i - discount * sum over the turn's ends of chance * V_end = discount * chance to win.
   const std::size_t n = standings.size();
   std::vector<int> index(FValues.size(), -1);
   for (std::size_t i = 0; i < n; ++i) index[Slot(standings[i])] = static_cast<int>(i);
   std::vector<double> system(n * (n + 1), 0);
   for (std::size_t i = 0; i < n; ++i) {
-    const TRaceState& state = standings[i];
+    const TStanding& state = standings[i];
     double* row = &system[i * (n + 1)];
     row[i] = 1;
-    const auto add = [&](const TRaceState& to, double chance) {
+    const auto add = [&](const TStanding& to, double chance) {
       if (to.Won)
         row[n] += FDiscount * chance;
       else
@@ -188,17 +189,17 @@ std::vector<double> TRacingPlay::ValuesOfPlay(std::span<const TRaceState> standi
   return SolveLinear(system, n);
 }
 
-int TRacingPlay::Slot(const TRaceState& state) const {
+int TRacingPlay::Slot(const TStanding& state) const {
   const int total = std::clamp(state.Total, RaceLowestTotal, RaceHighestTotal);
   const bool entered = state.Entered || total > 0;
   const int tries =
-      FRules.BARRELSTYPE == 1 && total == FRules.BARRELSSCORE ? std::clamp(state.BarrelTries, 0, FTries - 1) : 0;
+      FRules.BARRELSTYPE == 1 && total == FRules.BARRELSSCORE ? std::clamp<int>(state.BarrelTries, 0, FTries - 1) : 0;
   return (entered * FTries + tries) * RaceTotals + (total - RaceLowestTotal) / RaceScoreStep;
 }
 
-double TRacingPlay::Value(const TRaceState& state) const { return state.Won ? 1 : FValues[Slot(state)]; }
+double TRacingPlay::Value(const TStanding& state) const { return state.Won ? 1 : FValues[Slot(state)]; }
 
-TRacingPlay::TTurnPlan TRacingPlay::PlanTurn(const TRaceState& state) const {
+TRacingPlay::TTurnPlan TRacingPlay::PlanTurn(const TStanding& state) const {
   TTurnPlan plan;
   plan.MinTurn = MinTurnScoreAt(FRules, state.Total, state.Entered);
   const int mostPoints = MostThrowPoints();
@@ -214,9 +215,7 @@ TRacingPlay::TTurnPlan TRacingPlay::PlanTurn(const TRaceState& state) const {
   const double zero = spreadValue(AfterZero);
   const double overshoot = spreadValue(AfterOvershoot);
   const auto recorded = [&](int turn) { return Value(AfterRecord(FRules, state, turn)); };
-  const auto canRecord = [&](int turn, bool kept) {
-    return turn >= plan.MinTurn && (kept || !FRules.NEEDDICEFORALLZARNIKS);
-  };
+  const auto canRecord = [&](int turn, bool kept) { return MayRecord(FRules, turn, plan.MinTurn, kept); };
   // The value after the turn, by cell; past the plan, as far as one throw reaches, the turn is
   // recorded where it may be and lost past the open barrel's limit.
   std::vector<double> after(Cell(plan.Cap + mostPoints + RaceScoreStep, 0, false), 0);
@@ -269,7 +268,7 @@ TTurnEnds TRacingPlay::Follow(const TTurnPlan& plan) const {
       const double share = chance * o.Chance;
       if (reached > plan.MaxTurn)
         overshoot += share;
-      else if (reached >= plan.MinTurn && (o.KeepsAny() || !FRules.NEEDDICEFORALLZARNIKS))
+      else if (MayRecord(FRules, reached, plan.MinTurn, o.KeepsAny()))
         recorded[reached / RaceScoreStep] += share;
       else
         zero += share;
@@ -299,7 +298,7 @@ TTurnEnds TRacingPlay::Follow(const TTurnPlan& plan) const {
   return ends;
 }
 
-const TTurnEnds& TRacingPlay::TurnEnds(const TRaceState& state) const { return FTurnEnds[Slot(state)]; }
+const TTurnEnds& TRacingPlay::TurnEnds(const TStanding& state) const { return FTurnEnds[Slot(state)]; }
 
 double OthersPace(const TGameOptions& rules, int others) {
   // The chance that none of them is home within k turns; beyond the horizon it is taken to
@@ -323,6 +322,6 @@ std::shared_ptr<const TRaceModel> OwnRaceModelFor(const TGameOptions& rules, int
   others = std::clamp(others, 1, StrongMaxOthers);
   return kept[others - 1].Get(rules, [&rules, others] {
     const TRacingPlay play(rules, OthersPace(rules, others));
-    return std::make_shared<const TRaceModel>(rules, [&play](const TRaceState& state) { return play.TurnEnds(state); });
+    return std::make_shared<const TRaceModel>(rules, [&play](const TStanding& state) { return play.TurnEnds(state); });
   });
 }

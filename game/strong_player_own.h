@@ -18,16 +18,16 @@ class TRacingPlay {
 public:
   TRacingPlay(const TGameOptions& rules, double discount);
 
-  const TTurnEnds& TurnEnds(const TRaceState& state) const;
+  const TTurnEnds& TurnEnds(const TStanding& state) const;
   // E[discount^T] from the standing; 1 once won.
-  double Value(const TRaceState& state) const;
+  double Value(const TStanding& state) const;
 
 private:
   struct TTurnPlan;
-  TTurnPlan PlanTurn(const TRaceState& state) const;
+  TTurnPlan PlanTurn(const TStanding& state) const;
   TTurnEnds Follow(const TTurnPlan& plan) const;
-  std::vector<double> ValuesOfPlay(std::span<const TRaceState> standings);
-  int Slot(const TRaceState& state) const;
+  std::vector<double> ValuesOfPlay(std::span<const TStanding> standings);
+  int Slot(const TStanding& state) const;
 
   TGameOptions FRules;
   double FDiscount;

@@ -9,6 +9,7 @@
 
 #include "game/computer_player.h"
 #include "game/rules_keyed_cache.h"
+#include "game/standing.h"
 #include "game/strong_player_odds.h"
 #include "game/turn_limits.h"
 
@@ -65,7 +66,7 @@ void AddMoves(float* to, const float* from, std::span<const TMove> moves, int co
 
 }  // namespace
 
-TTurnEnds LadderTurnEnds(const TGameOptions& rules, const TRaceState& state) {
+TTurnEnds LadderTurnEnds(const TGameOptions& rules, const TStanding& state) {
   const int total = state.Total;
   const bool entered = state.Entered;
   const int minTurn = MinTurnScoreAt(rules, total, entered);
@@ -106,61 +107,8 @@ TTurnEnds LadderTurnEnds(const TGameOptions& rules, const TRaceState& state) {
   return ends;
 }
 
-TRaceState AfterRecord(const TGameOptions& rules, TRaceState state, int turn) {
-  state.Total += turn;
-  state.Entered = true;
-  if (state.Total == rules.DUMPTRUCKSCORE) state.Total = 0;
-  if (OnScoreBarrelAt(rules, state.Total)) {
-    if (state.BarrelTries > 0) {
-      state.Won = true;
-    } else {
-      state.Total = rules.BARRELSSCORE;
-      state.BarrelTries = 1;
-    }
-    return state;
-  }
-  state.Won = (rules.BARRELSTYPE == 0 && (rules.ISMORE1000 ? state.Total > 1000 : state.Total >= 1000)) ||
-              (rules.BARRELSTYPE == 2 && state.Total == 1000);
-  return state;
-}
-
-TRaceState AfterFall(const TGameOptions& rules, TRaceState state, int from) {
-  state.BarrelTries = 0;
-  if (++state.BarrelFalls >= rules.BARRELSCOUNT) {
-    state.BarrelFalls = 0;
-    state.Total = 0;
-  } else {
-    state.Total = from - rules.BARRELSDOWNSCORE;
-  }
-  return state;
-}
-
-TRaceState AfterZero(const TGameOptions& rules, TRaceState state) {
-  const int before = state.Total;
-  if (rules.IS_BOLTS) {
-    const bool due = (state.Entered || rules.ISBOLTSBEFOREENTER) && (rules.ISBOLTSINHOLES || !InHoleAt(rules, before)) &&
-                     (!OnScoreBarrelAt(rules, before) || rules.ISBOLTSONBARREL);
-    if (due) ++state.Bolts;
-    if (state.Bolts >= rules.BOLTSTOGODOWN) {
-      state.Bolts -= rules.BOLTSTOGODOWN;
-      state.Total -= rules.BOLTSDOWNSCORE;
-      if (state.Total == rules.DUMPTRUCKSCORE) state.Total = 0;
-      if (state.BarrelTries > 0 && rules.BARRELSTYPE == 1) state = AfterFall(rules, state, before);
-    }
-  }
-  if (OnScoreBarrelAt(rules, state.Total) && ++state.BarrelTries > rules.BARRELSATTEMPT)
-    state = AfterFall(rules, state, before);
-  return state;
-}
-
-TRaceState AfterOvershoot(const TGameOptions& rules, TRaceState state) {
-  if (rules.BARRELSTYPE != 2 || !rules.OPENBARRELLIMIT) return state;
-  if (++state.BarrelTries >= rules.BARRELSATTEMPT) state = AfterFall(rules, state, state.Total);
-  return state;
-}
-
 TRaceModel::TRaceModel(const TGameOptions& rules)
-    : TRaceModel(rules, [&rules](const TRaceState& state) { return LadderTurnEnds(rules, state); }) {}
+    : TRaceModel(rules, [&rules](const TStanding& state) { return LadderTurnEnds(rules, state); }) {}
 
 TRaceModel::TRaceModel(const TGameOptions& rules, const TTurnEndsOf& turnEnds) : FRules(rules) {
   const bool openBarrelTries = rules.BARRELSTYPE == 2 && rules.OPENBARRELLIMIT;
@@ -179,7 +127,7 @@ TRaceModel::TRaceModel(const TGameOptions& rules, const TTurnEndsOf& turnEnds) :
         if (!entered && total > 0) continue;
         if (rules.BARRELSTYPE == 1 && tries > 0 && total != rules.BARRELSSCORE) continue;
         FPositionIndex[(entered * FTries + tries) * kTotals + slot] = static_cast<int>(FPositions.size());
-        FPositions.push_back({.Total = total, .Entered = entered, .BarrelTries = tries});
+        FPositions.push_back({.Total = total, .Entered = entered, .BarrelTries = static_cast<std::uint8_t>(tries)});
       }
     }
   }
@@ -189,19 +137,20 @@ TRaceModel::TRaceModel(const TGameOptions& rules, const TTurnEndsOf& turnEnds) :
   Solve(turnEnds);
 }
 
-int TRaceModel::StateIndex(const TRaceState& state) const {
+int TRaceModel::StateIndex(const TStanding& state) const {
   const int total = std::clamp(state.Total, kLowestTotal, kHighestTotal);
   const bool entered = state.Entered || total > 0;
-  const int tries = FRules.BARRELSTYPE == 1 && total == FRules.BARRELSSCORE ? std::clamp(state.BarrelTries, 0, FTries - 1) : 0;
+  const int tries =
+      FRules.BARRELSTYPE == 1 && total == FRules.BARRELSSCORE ? std::clamp<int>(state.BarrelTries, 0, FTries - 1) : 0;
   const int position = FPositionIndex[(entered * FTries + tries) * kTotals + TotalSlot(total)];
-  const int openTries = std::clamp(state.BarrelTries, 0, FOpenTries - 1);
-  const int counter = (openTries * FBolts + std::clamp(state.Bolts, 0, FBolts - 1)) * FFalls +
-                      std::clamp(state.BarrelFalls, 0, FFalls - 1);
+  const int openTries = std::clamp<int>(state.BarrelTries, 0, FOpenTries - 1);
+  const int counter = (openTries * FBolts + std::clamp<int>(state.Bolts, 0, FBolts - 1)) * FFalls +
+                      std::clamp<int>(state.BarrelFalls, 0, FFalls - 1);
   return position * Counters() + counter;
 }
 
-TRaceState TRaceModel::StateAt(int index) const {
-  TRaceState state = FPositions[index / Counters()];
+TStanding TRaceModel::StateAt(int index) const {
+  TStanding state = FPositions[index / Counters()];
   const int counter = index % Counters();
   if (FOpenTries > 1) state.BarrelTries = counter / (FBolts * FFalls);
   state.Bolts = counter / FFalls % FBolts;
@@ -218,13 +167,13 @@ void TRaceModel::Solve(const TTurnEndsOf& turnEndsOf) {
   std::map<std::tuple<int, bool, int>, TTurnEnds> turnEnds;
   FRecordsMore.assign(FPositions.size() * kTotals, 0);
   for (std::size_t p = 0; p < FPositions.size(); ++p) {
-    const TRaceState& from = FPositions[p];
+    const TStanding& from = FPositions[p];
     auto [found, fresh] = turnEnds.try_emplace({from.Total, from.Entered, from.BarrelTries});
     if (fresh) found->second = turnEndsOf(from);
     const TTurnEnds& ends = found->second;
     std::map<int, double> moves;
     for (const auto& [turn, chance] : ends.Recorded) {
-      const TRaceState after = AfterRecord(FRules, from, turn);
+      const TStanding after = AfterRecord(FRules, from, turn);
       if (after.Won)
         recordWins[p] += static_cast<float>(chance);
       else
@@ -269,12 +218,12 @@ void TRaceModel::Solve(const TTurnEndsOf& turnEndsOf) {
   }
 }
 
-std::span<const float> TRaceModel::FinishedWithin(const TRaceState& state) const {
+std::span<const float> TRaceModel::FinishedWithin(const TStanding& state) const {
   if (state.Won) return FAlreadyWon;
   return std::span<const float>(FFinished).subspan(static_cast<std::size_t>(StateIndex(state)) * FHorizon, FHorizon);
 }
 
-double TRaceModel::RecordsMoreThan(const TRaceState& state, int points) const {
+double TRaceModel::RecordsMoreThan(const TStanding& state, int points) const {
   if (state.Won || points >= kTotals * kScoreStep) return 0;
   return FRecordsMore[StateIndex(state) / Counters() * kTotals + std::max(points, 0) / kScoreStep];
 }

@@ -1,12 +1,5 @@
 #include "game/turn_limits.h"
 
-bool InHoleAt(const TGameOptions& rules, int total) {
-  return (rules.ISHOLE1 && rules.HOLE1SCORE1 <= total && total < rules.HOLE1SCORE2) ||
-         (rules.ISHOLE2 && rules.HOLE2SCORE1 <= total && total < rules.HOLE2SCORE2);
-}
-
-bool OnScoreBarrelAt(const TGameOptions& rules, int total) { return rules.BARRELSTYPE == 1 && total >= rules.BARRELSSCORE; }
-
 int MinTurnScoreAt(const TGameOptions& rules, int total, bool entered) {
   if (rules.NEEDENTERGAME && !entered) return rules.ENTERSCORE;
   if (rules.ISHOLE1 && rules.HOLE1SCORE1 <= total && total < rules.HOLE1SCORE2) return rules.HOLE1SCORE2 - total;

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "game/autosave.h"
 #include "game/game_loop.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -180,6 +182,55 @@ TEST_F(GameLoop, DeletingEveryPlayerWhileTheDiceRollEndsTheGameCleanly) {
   EXPECT_TRUE(F.Game.GameOver());
   EXPECT_FALSE(F.Game.ThrowPending());
   EXPECT_EQ(F.Game.CurrentPlayerIndex(), -1);
+}
+
+// A saved game comes onto the table by a load or as the kept game restored at start.
+enum class TPutOnTable { Load, Restore };
+
+struct TLoadedTurnCase {
+  const char* Name;
+  TPutOnTable Way;
+  std::uint8_t ToMove;  // the kind of the player whose turn it is
+};
+
+TEST(GameLoopLoaded, AComputerToMoveInALoadedGameMovesByItselfAndAPersonIsWaitedFor) {
+  const TLoadedTurnCase cases[] = {
+      {"loaded, a computer to move", TPutOnTable::Load, PlayerKindComputer},
+      {"restored, a computer to move", TPutOnTable::Restore, PlayerKindComputer},
+      {"loaded, a person to move", TPutOnTable::Load, PlayerKindHuman},
+      {"restored, a person to move", TPutOnTable::Restore, PlayerKindHuman},
+  };
+  TScratchDir dir;
+  for (const TLoadedTurnCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string file = dir.File("kept.sav");
+    {
+      TGameFixture saved;
+      saved.Start(2);
+      saved.Player(1).FKind = c.ToMove;
+      saved.Game.SetCurrentPlayer(1);
+      if (c.Way == TPutOnTable::Load)
+        ASSERT_TRUE(saved.Game.SaveGame(file));
+      else
+        TAutosave(file).Keep(saved.Game);
+    }
+    TGameFixture next;
+    TGameLoop loop{next.Game};
+    if (c.Way == TPutOnTable::Load)
+      ASSERT_TRUE(next.Game.LoadGame(file));
+    else
+      ASSERT_TRUE(TAutosave(file).Restore(next.Game));
+    int steps = 0;
+    for (; steps < 200 && !next.Game.ThrowPending(); ++steps) loop.TableStep();
+    EXPECT_EQ(next.Game.CurrentPlayerIndex(), 1);
+    if (c.ToMove == PlayerKindComputer) {
+      EXPECT_TRUE(next.Game.ThrowPending());
+      EXPECT_EQ(steps, 44);  // as after a start: pressed in the fortieth step, acting in the forty-fourth
+    } else {
+      EXPECT_FALSE(next.Game.ThrowPending());
+      EXPECT_EQ(next.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Normal);
+    }
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void Plain(TGameOptions& o) {
 struct TOwnCase {
   const char* Name;
   TRules Rules;
-  TRaceState From;
+  TStanding From;
 };
 
 const TOwnCase kCases[] = {

@@ -16,21 +16,22 @@ namespace {
 void NoBarrel(TGameOptions& o) { o.BARRELSTYPE = 0; }
 constexpr TRules Strict = StrictBolts;
 
-TRaceState Standing(TGame& game, int index) {
+TStanding Standing(TGame& game, int index) {
   const TPlayer& player = TGameTestAccess::Player(game, index);
   return {.Total = player.Total(),
           .Entered = player.FEntered,
           .Bolts = player.FBolts,
           .BarrelTries = player.FBarrelTries,
           .BarrelFalls = player.FBarrelFalls,
-          .Won = game.GameOver()};
+          .Won = game.GameOver(),
+          .Unshown = player.FScoreDelta};
 }
 
-void Place(TGameFixture& f, const TRaceState& state) {
+void Place(TGameFixture& f, const TStanding& state) {
   f.SetTotal(0, state.Total, state.Entered);
-  f.Player(0).FBolts = static_cast<std::uint8_t>(state.Bolts);
-  f.Player(0).FBarrelTries = static_cast<std::uint8_t>(state.BarrelTries);
-  f.Player(0).FBarrelFalls = static_cast<std::uint8_t>(state.BarrelFalls);
+  f.Player(0).FBolts = state.Bolts;
+  f.Player(0).FBarrelTries = state.BarrelTries;
+  f.Player(0).FBarrelFalls = state.BarrelFalls;
 }
 
 enum class TTurnEnd { Record, Zero, Overshoot };
@@ -38,7 +39,7 @@ enum class TTurnEnd { Record, Zero, Overshoot };
 struct TTurnEndCase {
   const char* Name;
   TRules Rules;
-  TRaceState From;
+  TStanding From;
   TTurnEnd End;
   int Turn = 0;
 };
@@ -74,7 +75,7 @@ TEST(StrongPlayerRace, ATurnEndsAsTheTableEndsIt) {
     f.Start(2);
     EditRules(f.Game, c.Rules);
     Place(f, c.From);
-    TRaceState expected;
+    TStanding expected;
     switch (c.End) {
       case TTurnEnd::Record:
         TGameTestAccess::SetTurnScore(f.Game, c.Turn);
@@ -91,7 +92,7 @@ TEST(StrongPlayerRace, ATurnEndsAsTheTableEndsIt) {
         expected = AfterOvershoot(f.Game.Options(), c.From);
         break;
     }
-    const TRaceState standing = Standing(f.Game, 0);
+    const TStanding standing = Standing(f.Game, 0);
     // A winner's total is shown as 1000, whatever the model keeps.
     if (expected.Won)
       EXPECT_TRUE(standing.Won);
@@ -103,7 +104,7 @@ TEST(StrongPlayerRace, ATurnEndsAsTheTableEndsIt) {
 // One lone ladder player at a standing, its turns played through the real loop.
 class TLonePlayer {
 public:
-  TLonePlayer(const TGameOptions& rules, const TRaceState& from, std::uint64_t seed) : FRandom(seed), FScope(FRandom) {
+  TLonePlayer(const TGameOptions& rules, const TStanding& from, std::uint64_t seed) : FRandom(seed), FScope(FRandom) {
     FGame.SetOptions(rules);
     TPlayer player;
     player.FKind = PlayerKindComputer;
@@ -137,7 +138,7 @@ private:
 };
 
 // The turn a lone ladder player wins on, or 0 when it has not won within `turns`.
-int TurnsToWin(const TGameOptions& rules, const TRaceState& from, int turns, std::uint64_t seed) {
+int TurnsToWin(const TGameOptions& rules, const TStanding& from, int turns, std::uint64_t seed) {
   TLonePlayer player(rules, from, seed);
   for (int turn = 1; turn <= turns; ++turn) {
     if (player.PlayTurn()) return turn;
@@ -148,7 +149,7 @@ int TurnsToWin(const TGameOptions& rules, const TRaceState& from, int turns, std
 struct TRaceCase {
   const char* Name;
   TRules Rules;
-  TRaceState From;
+  TStanding From;
 };
 
 TEST(StrongPlayerRace, ALoneLadderPlayerWinsWithinKTurnsAsOftenAsModelled) {
@@ -183,7 +184,7 @@ TEST(StrongPlayerRace, ALoneLadderPlayerWinsWithinKTurnsAsOftenAsModelled) {
 TEST(StrongPlayerRace, ALoneLadderPlayerRecordsAsMuchAsModelled) {
   constexpr int kRuns = 2000;
   constexpr double kTolerance = 0.035;  // three standard errors at worst
-  const TRaceState from{.Total = 100, .Entered = true};
+  const TStanding from{.Total = 100, .Entered = true};
   const TGameOptions rules;
   const TRaceModel model(rules);
   std::vector<int> recorded;

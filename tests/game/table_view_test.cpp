@@ -142,8 +142,8 @@ TEST_F(TableViewTest, BarrelCountersLeaveOutTheSeatOnTheScoreBarrelOnly) {
   SetRule(Game, &TGameOptions::BARRELSTYPE, 2);
   TGameTestAccess::Player(Game, 0) = TPlayer();
   TGameTestAccess::Player(Game, 0).FScore = 900;
-  Game.BarrelMiss(0, true, false);
-  Game.BarrelMiss(0, true, false);  // two overshoots on the open barrel
+  Game.LoseOvershotTurn();
+  Game.LoseOvershotTurn();  // two overshoots on the open barrel
   Draw();
   EXPECT_EQ(Text(0, 560, 599), "0/2");
 }

@@ -404,7 +404,7 @@ TEST(TurnRules, PlayersLeavingMidGameNeverLeaveATurnWithNobody) {
   EXPECT_EQ(f.Game.MaxTurnScore(), TGame::NoTurnLimit);
   f.Game.RecordTurn();
   f.Game.LoseTurn();
-  f.Game.BarrelMiss(-1, true, true);
+  f.Game.LoseOvershotTurn();
   EXPECT_FALSE(f.Game.ComputerWantsThrow());
 }
 
