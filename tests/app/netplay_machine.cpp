@@ -8,6 +8,8 @@
 // and every score) and <folder>/<role>.png (the score table's rows).
 #include <SDL.h>
 
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +17,12 @@
 #include <string>
 
 #include "base/cp1251.h"
+#include "game/random.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "tests/app/table_presses.h"
 #include "tests/support/fake_desktop.h"
+#include "tests/support/test_seed.h"
 #include "tests/support/zone_clicks.h"
 #include "tools/assetgen/image_files.h"
 
@@ -27,6 +31,9 @@ namespace {
 constexpr int kTurnsToPlay = 4;
 // Every wait is bounded; at this many ticks the machine gives up.
 constexpr int kTickLimit = 20000;
+// The host's generator draws the game's dice; the joiner's one differs from it, so that the two
+// machines draw different identities.
+constexpr std::uint64_t kHostSeed = 20261213;
 
 // A message box of the program would wait for a person: report on stderr instead.
 class TLoggedMessages final : public IMessageBox {
@@ -40,8 +47,12 @@ public:
 
 class TMachine {
 public:
-  TMachine(TTcpSessionSettings network, std::string folder, std::string role)
-      : FScope(FMessages), FFolder(std::move(folder)), FRole(std::move(role)),
+  TMachine(TTcpSessionSettings network, std::string folder, std::string role, std::uint64_t seed)
+      : FRandom(seed),
+        FRandomScope(FRandom),
+        FScope(FMessages),
+        FFolder(std::move(folder)),
+        FRole(std::move(role)),
         FForm(TDesktopServices{FMessages, FSound, FLinks, FClock, THOUSAND_RUNTIME_DIR, std::move(network)}) {}
 
   TfmMain& Form() { return FForm; }
@@ -132,6 +143,8 @@ public:
   }
 
 private:
+  TSeededRandom FRandom;
+  TRandomScope FRandomScope;
   TLoggedMessages FMessages;
   TMessageBoxScope FScope;
   TFakeSound FSound;
@@ -143,10 +156,10 @@ private:
   int FTicks = 0;
 };
 
-bool RunHost(const std::string& folder) {
+bool RunHost(const std::string& folder, std::uint64_t seed) {
   TTcpSessionSettings network;
   network.Port = 0;
-  TMachine machine(network, folder, "host");
+  TMachine machine(network, folder, "host", seed);
   TfmMain& form = machine.Form();
   if (!machine.Start() || !machine.AddPlayer("Аня") || !machine.OpenNetworkScreen()) return false;
   if (!machine.ClickMenu("BT_SERVER") || !form.Game->NetGame()) return false;
@@ -165,10 +178,10 @@ bool RunHost(const std::string& folder) {
   return machine.TickUntil([&] { return std::filesystem::exists(folder + "/joiner.state"); });
 }
 
-bool RunJoiner(std::uint16_t port, const std::string& folder) {
+bool RunJoiner(std::uint16_t port, const std::string& folder, std::uint64_t seed) {
   TTcpSessionSettings network;
   network.Port = port;
-  TMachine machine(network, folder, "joiner");
+  TMachine machine(network, folder, "joiner", seed);
   TfmMain& form = machine.Form();
   if (!machine.Start() || !machine.OpenNetworkScreen()) return false;
   ClickZone(form, TNetworkZones::AddressField);
@@ -204,6 +217,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "netplay_machine: %s\n", SDL_GetError());
     return 1;
   }
-  const bool done = host ? RunHost(argv[2]) : RunJoiner(static_cast<std::uint16_t>(std::stoi(argv[2])), argv[3]);
+  const std::uint64_t seed = TestSeed(kHostSeed);
+  const bool done =
+      host ? RunHost(argv[2], seed) : RunJoiner(static_cast<std::uint16_t>(std::stoi(argv[2])), argv[3], seed + 1);
+  if (!done)
+    std::fprintf(stderr, "netplay_machine %s: failed; THOUSAND_TEST_SEED=%" PRIu64 " replays it\n", role.c_str(), seed);
   return done ? 0 : 1;
 }
