@@ -8,6 +8,7 @@
 // and every score) and <folder>/<role>.png (the score table's rows).
 #include <SDL.h>
 
+#include <chrono>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -29,8 +30,9 @@
 namespace {
 
 constexpr int kTurnsToPlay = 4;
-// Every wait is bounded; at this many ticks the machine gives up.
-constexpr int kTickLimit = 20000;
+// Every wait is bounded by time, not by ticks: most are waits for the other machine, whose start
+// and loading take as long as a loaded computer makes them. Within the test's own limit.
+constexpr auto kTimeLimit = std::chrono::seconds(180);
 // The host's generator draws the game's dice; the joiner's one differs from it, so that the two
 // machines draw different identities.
 constexpr std::uint64_t kHostSeed = 20261213;
@@ -66,7 +68,7 @@ public:
   // Ticks as the program would (events, the session, the step), painting now and then: the
   // game's steps do not depend on the paint.
   bool TickUntil(const std::function<bool()>& done) {
-    for (; FTicks < kTickLimit && !FForm.Closed(); ++FTicks) {
+    for (; std::chrono::steady_clock::now() < FGiveUpAt && !FForm.Closed(); ++FTicks) {
       if (done()) return true;
       FForm.ProcessEvents();
       SDL_Delay(1);
@@ -77,7 +79,7 @@ public:
         FForm.DXTimerTimer();
       }
     }
-    std::fprintf(stderr, "%s: gave up waiting\n", FRole.c_str());
+    std::fprintf(stderr, "%s: gave up waiting after %d ticks\n", FRole.c_str(), FTicks);
     return false;
   }
 
@@ -153,6 +155,7 @@ private:
   std::string FFolder;
   std::string FRole;
   TfmMain FForm;
+  const std::chrono::steady_clock::time_point FGiveUpAt = std::chrono::steady_clock::now() + kTimeLimit;
   int FTicks = 0;
 };
 
