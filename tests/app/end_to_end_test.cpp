@@ -33,15 +33,19 @@ protected:
     Ticks(TSefraDXButton::PressedLookTicks + 1);
   }
 
-  // Game ticks without painting (the software renderer is slow), with a paint now and then.
-  void PlayUntil(const std::function<bool()>& done) {
-    for (int tick = 0; tick < 200000 && !done(); ++tick) {
+  // Game ticks without painting (the software renderer is slow), with a paint now and then;
+  // returns how many were run. The fixture's seed plays each half of the game in some 6,000
+  // ticks, other seeds in up to 170,000: the bound only stops a game that never ends.
+  int PlayUntil(const std::function<bool()>& done) {
+    int tick = 0;
+    for (; tick < 200000 && !done(); ++tick) {
       Clock.Now += TfmMain::TickMs;
       if (tick % 200 == 0)
         Form->Tick();
       else
         Form->DXTimerTimer();
     }
+    return tick;
   }
 };
 
@@ -78,8 +82,9 @@ TEST_F(EndToEndTest, PlayersByTypingARuleChangedAGameWonSavedAndLoadedIntoAFresh
   ASSERT_FALSE(Form->Game().GameOver());
   const TGame& game = Form->Game();
   const auto settled = [&game] { return !game.DiceMoving() && !game.ThrowPending() && game.PassDelay() == 0; };
-  PlayUntil([&] { return settled() && game.Players().Player(0).Total() + game.Players().Player(1).Total() >= 600; });
-  ASSERT_FALSE(game.GameOver());
+  const int firstHalf = PlayUntil(
+      [&] { return settled() && game.Players().Player(0).Total() + game.Players().Player(1).Total() >= 600; });
+  ASSERT_FALSE(game.GameOver()) << "won within " << firstHalf << " ticks, before the save";
 
   // Saved mid-game from the menu, which the game under it does not wait for. The table takes
   // no press while a computer's own press is pending, so the menu may take a few tries.
@@ -94,8 +99,8 @@ TEST_F(EndToEndTest, PlayersByTypingARuleChangedAGameWonSavedAndLoadedIntoAFresh
   ASSERT_EQ(DecodeSavedGame(*ReadFileToString(dir.File("midgame"), SavedGameReadLimit), saved), TSavedGameError::None);
   Click(TMainMenuButton::BackToTable);
 
-  PlayUntil([&] { return game.GameOver(); });
-  ASSERT_TRUE(game.GameOver());
+  const int secondHalf = PlayUntil([&] { return game.GameOver(); });
+  ASSERT_TRUE(game.GameOver()) << "no winner after " << secondHalf << " ticks";
   const TPlayer* winner = game.CurrentPlayer();
   ASSERT_NE(winner, nullptr);
   EXPECT_GE(winner->Total(), 1000);

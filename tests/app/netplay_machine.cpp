@@ -8,6 +8,9 @@
 // and every score) and <folder>/<role>.png (the score table's rows).
 #include <SDL.h>
 
+#include <chrono>
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,18 +18,24 @@
 #include <string>
 
 #include "base/cp1251.h"
+#include "game/random.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "tests/app/table_presses.h"
 #include "tests/support/fake_desktop.h"
+#include "tests/support/test_seed.h"
 #include "tests/support/zone_clicks.h"
 #include "tools/assetgen/image_files.h"
 
 namespace {
 
 constexpr int kTurnsToPlay = 4;
-// Every wait is bounded; at this many ticks the machine gives up.
-constexpr int kTickLimit = 20000;
+// Every wait is bounded by time, not by ticks: most are waits for the other machine, whose start
+// and loading take as long as a loaded computer makes them. Within the test's own limit.
+constexpr auto kTimeLimit = std::chrono::seconds(180);
+// The host's generator draws the game's dice; the joiner's one differs from it, so that the two
+// machines draw different identities.
+constexpr std::uint64_t kHostSeed = 20261213;
 
 // A message box of the program would wait for a person: report on stderr instead.
 class TLoggedMessages final : public IMessageBox {
@@ -40,8 +49,12 @@ public:
 
 class TMachine {
 public:
-  TMachine(TTcpSessionSettings network, std::string folder, std::string role)
-      : FScope(FMessages), FFolder(std::move(folder)), FRole(std::move(role)),
+  TMachine(TTcpSessionSettings network, std::string folder, std::string role, std::uint64_t seed)
+      : FRandom(seed),
+        FRandomScope(FRandom),
+        FScope(FMessages),
+        FFolder(std::move(folder)),
+        FRole(std::move(role)),
         FForm(TDesktopServices{FMessages, FSound, FLinks, FClock, THOUSAND_RUNTIME_DIR, std::move(network)}) {}
 
   TfmMain& Form() { return FForm; }
@@ -55,7 +68,7 @@ public:
   // Ticks as the program would (events, the session, the step), painting now and then: the
   // game's steps do not depend on the paint.
   bool TickUntil(const std::function<bool()>& done) {
-    for (; FTicks < kTickLimit && !FForm.Closed(); ++FTicks) {
+    for (; std::chrono::steady_clock::now() < FGiveUpAt && !FForm.Closed(); ++FTicks) {
       if (done()) return true;
       FForm.ProcessEvents();
       SDL_Delay(1);
@@ -65,7 +78,7 @@ public:
         FForm.TickWithoutPaint();
       }
     }
-    std::fprintf(stderr, "%s: gave up waiting\n", FRole.c_str());
+    std::fprintf(stderr, "%s: gave up waiting after %d ticks\n", FRole.c_str(), FTicks);
     return false;
   }
 
@@ -128,6 +141,8 @@ public:
   }
 
 private:
+  TSeededRandom FRandom;
+  TRandomScope FRandomScope;
   TLoggedMessages FMessages;
   TMessageBoxScope FScope;
   TFakeSound FSound;
@@ -136,13 +151,14 @@ private:
   std::string FFolder;
   std::string FRole;
   TfmMain FForm;
+  const std::chrono::steady_clock::time_point FGiveUpAt = std::chrono::steady_clock::now() + kTimeLimit;
   int FTicks = 0;
 };
 
-bool RunHost(const std::string& folder) {
+bool RunHost(const std::string& folder, std::uint64_t seed) {
   TTcpSessionSettings network;
   network.Port = 0;
-  TMachine machine(network, folder, "host");
+  TMachine machine(network, folder, "host", seed);
   TfmMain& form = machine.Form();
   if (!machine.Start() || !machine.AddPlayer("Аня") || !machine.OpenNetworkScreen()) return false;
   if (!machine.ClickMenu(TNetworkButton::HostGame) || !form.Game().NetGame()) return false;
@@ -162,10 +178,10 @@ bool RunHost(const std::string& folder) {
   return machine.TickUntil([&] { return std::filesystem::exists(folder + "/joiner.state"); });
 }
 
-bool RunJoiner(std::uint16_t port, const std::string& folder) {
+bool RunJoiner(std::uint16_t port, const std::string& folder, std::uint64_t seed) {
   TTcpSessionSettings network;
   network.Port = port;
-  TMachine machine(network, folder, "joiner");
+  TMachine machine(network, folder, "joiner", seed);
   TfmMain& form = machine.Form();
   if (!machine.Start() || !machine.OpenNetworkScreen()) return false;
   ClickZone(form, TNetworkZones::AddressField);
@@ -201,6 +217,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "netplay_machine: %s\n", SDL_GetError());
     return 1;
   }
-  const bool done = host ? RunHost(argv[2]) : RunJoiner(static_cast<std::uint16_t>(std::stoi(argv[2])), argv[3]);
+  const std::uint64_t seed = TestSeed(kHostSeed);
+  const bool done =
+      host ? RunHost(argv[2], seed) : RunJoiner(static_cast<std::uint16_t>(std::stoi(argv[2])), argv[3], seed + 1);
+  if (!done)
+    std::fprintf(stderr, "netplay_machine %s: failed; THOUSAND_TEST_SEED=%" PRIu64 " replays it\n", role.c_str(), seed);
   return done ? 0 : 1;
 }

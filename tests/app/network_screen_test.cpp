@@ -224,11 +224,13 @@ TEST_F(NetworkScreenTest, AFailedJoinsBoxStandsOverTheScreenNoLongerConnecting) 
 class JoiningScreenTest : public NetworkScreenTest {
 protected:
   // A machine whose join goes to a listener that takes the connection and never says a word.
+  // The join waits far longer than the tests' ticks take on a loaded machine (they paint every
+  // tick, slow under the sanitizers), so only a tick that waited for the host could end it.
   void SetUp() override {
     NetworkScreenTest::SetUp();
     const std::uint16_t port = Silent.Listen();
     ASSERT_NE(port, 0);
-    Joiner = Machine(port);
+    Joiner = Machine(port, std::chrono::seconds(60));
     TfmMain& form = *Joiner->Form;
     OpenNetworkScreen(form);
     Idle = TitleBar(form);
@@ -248,8 +250,8 @@ TEST_F(JoiningScreenTest, TheWindowGoesOnWhileAJoinWaitsAndASecondPressGivesItUp
   ASSERT_TRUE(screen.Connecting());
   EXPECT_EQ(form.Game().Players().Count(), 0);
 
-  // Every tick is painted and none waits for the host: the join would have run out its
-  // three seconds inside a tick that waited.
+  // Every tick is painted and none waits for the host: the join would have run out its wait
+  // inside a tick that waited.
   const int paints = form.Paints();
   Ticks(form, 100);
   EXPECT_EQ(form.Paints(), paints + 100);

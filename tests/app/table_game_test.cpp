@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/cp1251.h"
-#include "game/random.h"
 #include "game/table_view.h"
 #include "tests/app/table_screen_fixture.h"
 
@@ -11,11 +10,6 @@ namespace {
 
 class TableGame : public TTableScreenTest {
 protected:
-  // The window seeds the program's generator from the clock; a fixed one makes the game the
-  // same on every run.
-  TSeededRandom Random{20261210};
-  TRandomScope RandomScope{Random};
-
   // One step of the timer; the clock moves with it. Only the frames the test reads are painted:
   // the software renderer would spend the whole run painting frames nobody looks at.
   void Step() {

@@ -13,6 +13,7 @@
 #include "base/image.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/fake_message_box.h"
+#include "tests/support/test_random.h"
 #include "tests/support/zone_clicks.h"
 
 // SDL's video (offscreen under the test runner) and desktop fakes for one main window. SDL
@@ -39,6 +40,8 @@ protected:
     form.ArrangeGame([&](TNetTableLoop& loop) { arrange(loop.Game()); });
   }
 
+  // Every window of the test, and the games played on it, draw from this one.
+  TTestRandom Random{20261210};
   TFakeMessageBox Messages;
   TFakeSound Sound;
   TFakeLinkOpener Links;
