@@ -70,7 +70,7 @@ private:
   std::uint64_t FIdentity = 0;
   TMode FMode = TMode::None;
   std::optional<TNameLookup> FLookup;
-  asio::steady_timer FLookupCheck{FCore.Context()};  // looks in on the lookup while it runs
+  asio::steady_timer FLookupCheck{FCore.Context()};    // looks in on the lookup while it runs
   std::shared_ptr<asio::ip::tcp::socket> FConnecting;  // a connect under way
   // Counts the attempts: the handlers of one given up find it changed and do nothing.
   unsigned FAttempt = 0;
