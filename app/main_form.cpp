@@ -94,6 +94,7 @@ void TfmMain::UseSession(std::unique_ptr<ISession> session) {
     if (ChangesSavedGame(events)) Autosave.Keep(*Game);
     FInvalidated = true;
   });
+  Loop->SetAlertSink([this](const std::string& text) { FServices.Messages.Show(text); });
 }
 
 void TfmMain::FormShow() {
