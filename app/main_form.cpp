@@ -157,8 +157,7 @@ void TfmMain::FormPaint() {
   const bool panelCovered = !IsEmpty(Intersection(FPictureStale, ShowPanel));
   FPictureStale = {};
   // A lost context, made anew, drew nothing: the dice go through again with the next frame.
-  if (UseOpenGL && !DiceView.Paint(*Game, Canvas, FWindow, panelCovered))
-    FPresentGate.Forget();
+  if (UseOpenGL && !DiceView.Paint(Game->DiceInAir(), Canvas, FWindow, panelCovered)) FPresentGate.Forget();
   if (MenuVisible) {
     FWindow.DrawSurface(DXDrawMenu, MenuBounds.Left, MenuBounds.Top);
     FPictureStale = {MenuBounds.Left, MenuBounds.Top, DXDrawMenu.Width(), DXDrawMenu.Height()};
@@ -183,7 +182,7 @@ bool TfmMain::FrameChanged() {
   FFrameKey.Clear();
   const TLetterbox box = FWindow.CurrentLetterbox();
   for (const int size : {box.DrawableWidth, box.DrawableHeight, box.Factor}) FFrameKey.Add(size);
-  DiceView.AddToKey(*Game, FFrameKey);
+  DiceView.AddToKey(Game->DiceInAir(), FFrameKey);
   FFrameKey.Add(FTableDraws);
   FFrameKey.Add(MenuVisible);
   if (MenuVisible) {
