@@ -47,8 +47,9 @@ TFrameKey TDiceView::KeyOf(std::span<const TZarnik> dice) const {
 void TDiceView::AddToKey(std::span<const TZarnik> dice, TFrameKey& key) const {
   for (const TZarnik& die : dice) {
     for (const float value : {die.PosX, die.Height, die.PosZ, die.AngleX, die.AngleY, die.AngleZ}) key.Add(value);
-    for (const TZarnik::TColor* color :
-         {&die.LightPosition, &die.LightAmbient, &die.BodyColor, &die.FloorColor, &die.EdgeColor, &die.PipColor})
+    const TDieLook& look = die.Look;
+    for (const TDieLook::TColor* color :
+         {&look.LightPosition, &look.LightAmbient, &look.BodyColor, &look.FloorColor, &look.EdgeColor, &look.PipColor})
       for (const float value : *color) key.Add(value);
   }
 }
