@@ -4,9 +4,9 @@
 #include "gfx/container_records.h"
 #include "gfx/graph_error.h"
 
-bool TReklama::Load() {
+bool TReklama::Load(std::string* failure) {
   Clear();
-  const auto bytes = ReadContainerFile(FileName);
+  const auto bytes = ReadContainerFile(FileName, failure);
   if (!bytes) return false;
   try {
     for (const TContainerRecord& record : SplitContainer(*bytes, FileName)) {

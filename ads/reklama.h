@@ -15,10 +15,11 @@ class TReklama {
 public:
   std::string FileName;  // the container to read
 
-  // Empties the list and reads FileName whole. False when the file is missing or unreadable,
-  // when its records are cut short, when a key is too short for the repeat count and when a banner does not decode as a GIF: a list is
-  // either whole or empty, never holding a broken entry.
-  bool Load();
+  // Empties the list and reads FileName whole. False when the file is missing or unreadable
+  // (the read-error message in `failure`), when its records are cut short, when a key is too
+  // short for the repeat count and when a banner does not decode as a GIF: a list is either
+  // whole or empty, never holding a broken entry.
+  bool Load(std::string* failure = nullptr);
 
   int Count() const { return static_cast<int>(FEntries.size()); }
   // The entry's key as stored; empty for an index out of range.

@@ -20,6 +20,7 @@
 #include "gfx/letters.h"
 #include "gfx/sprite_loading.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ TImage LoadingPicture() {
 }
 
 float RandomSpin() { return 2.0f + 5.0f * static_cast<float>(Rng().RandomReal()); }
+
+// A container there but unreadable is told of as it fails, before the failed load's own word.
+bool ShownIfFailed(bool loaded, const std::string& failure) {
+  if (!loaded && !failure.empty()) MessageBox().Show(failure);
+  return loaded;
+}
 
 }  // namespace
 
@@ -122,7 +129,8 @@ bool TfmLoading::LoadGraphics() {
   container.FileName = PathOf("graph.col");
   container.AfterRecord = [this] { ProcessMessages(); };
   try {
-    if (!container.LoadFromFile()) return false;
+    std::string failure;
+    if (!ShownIfFailed(container.LoadFromFile(&failure), failure)) return false;
     LoadSprites(std::move(container), FTargets.Sprites, [this] { ProcessMessages(); });
   } catch (const std::exception&) {
     LoadError = 1;
@@ -136,7 +144,8 @@ bool TfmLoading::LoadFonts() {
   container.FileName = PathOf("font.col");
   container.AfterRecord = [this] { ProcessMessages(); };
   try {
-    if (!container.LoadFromFile()) return false;
+    std::string failure;
+    if (!ShownIfFailed(container.LoadFromFile(&failure), failure)) return false;
     for (int font = 0; font < StandardFontCount; ++font)
       FTargets.Letters.AddFont(container, StandardFontStyle(font, FTargets.DisplayBitsPerPixel), font,
                                [this] { ProcessMessages(); });
@@ -171,7 +180,8 @@ bool TfmLoading::LoadAll() {
   LoadDieSprites();
   LoadTimes.DieSprites += lap();
   FTargets.Banners.FileName = PathOf("rekl.col");
-  const bool banners = FTargets.Banners.Load() && FTargets.Banners.Count() > 1;
+  std::string failure;
+  const bool banners = ShownIfFailed(FTargets.Banners.Load(&failure), failure) && FTargets.Banners.Count() > 1;
   LoadTimes.Banners = lap();
   if (!banners) LoadError = 3;
   return banners;

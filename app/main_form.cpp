@@ -107,6 +107,7 @@ void TfmMain::UseSession(std::unique_ptr<ISession> session) {
     if (ChangesSavedGame(events)) FAutosave.Keep(*FGame);
     FInvalidated = true;
   });
+  FLoop->SetAlertSink([this](const std::string& text) { FServices.Messages.Show(text); });
 }
 
 void TfmMain::FormShow() {
@@ -169,7 +170,7 @@ void TfmMain::FormPaint() {
   const bool panelCovered = !IsEmpty(Intersection(FPictureStale, ShowPanel));
   FPictureStale = {};
   // A lost context, made anew, drew nothing: the dice go through again with the next frame.
-  if (FUseOpenGL && !FDiceView.Paint(*FGame, FCanvas, FWindow, panelCovered)) FPresentGate.Forget();
+  if (FUseOpenGL && !FDiceView.Paint(FGame->DiceInAir(), FCanvas, FWindow, panelCovered)) FPresentGate.Forget();
   if (FMenuVisible) {
     FWindow.DrawSurface(DXDrawMenu, FMenuBounds.Left, FMenuBounds.Top);
     FPictureStale = {FMenuBounds.Left, FMenuBounds.Top, DXDrawMenu.Width(), DXDrawMenu.Height()};
@@ -194,7 +195,7 @@ bool TfmMain::FrameChanged() {
   FFrameKey.Clear();
   const TLetterbox box = FWindow.CurrentLetterbox();
   for (const int size : {box.DrawableWidth, box.DrawableHeight, box.Factor}) FFrameKey.Add(size);
-  FDiceView.AddToKey(*FGame, FFrameKey);
+  FDiceView.AddToKey(FGame->DiceInAir(), FFrameKey);
   FFrameKey.Add(FTableDraws);
   FFrameKey.Add(FMenuVisible);
   if (FMenuVisible) {

@@ -31,8 +31,8 @@ namespace {
 // Light, pose and mesh; the caller has pushed the matrix (and mirrored it, for a reflection).
 void DrawLitDie(const TZarnik& die) {
   // The light is placed before the die's own moves, so it stands still in the scene.
-  glLightfv(GL_LIGHT0, GL_POSITION, die.LightPosition.data());
-  glLightfv(GL_LIGHT0, GL_AMBIENT, die.LightAmbient.data());
+  glLightfv(GL_LIGHT0, GL_POSITION, die.Look.LightPosition.data());
+  glLightfv(GL_LIGHT0, GL_AMBIENT, die.Look.LightAmbient.data());
   glTranslatef(die.PosX, die.Height, die.PosZ);
   glRotatef(die.AngleX, 1, 0, 0);
   glRotatef(die.AngleY, 0, 1, 0);
@@ -61,7 +61,7 @@ void DrawFloor(const TZarnik& die) {
   glPushMatrix();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glColor4fv(die.FloorColor.data());
+  glColor4fv(die.Look.FloorColor.data());
   glBegin(GL_QUADS);
   glVertex3f(-20, 0, -20);
   glVertex3f(-20, 0, 20);

@@ -1,9 +1,6 @@
 #include "dice/dice_view.h"
 
-#include <algorithm>
-
 #include "dice/dice_scene.h"
-#include "game/game.h"
 #include "platform/gl_canvas.h"
 #include "platform/window.h"
 
@@ -16,12 +13,11 @@ TRect TDiceView::RealPanel() const {
   return {FBox.Left + FPanel.Left * k, FBox.Top + FPanel.Top * k, FPanel.Width * k, FPanel.Height * k};
 }
 
-bool TDiceView::Paint(const TGame& game, TGlCanvas& canvas, TGameWindow& window, bool covered) {
-  TFrameKey key = KeyOf(game);
+bool TDiceView::Paint(std::span<const TZarnik> dice, TGlCanvas& canvas, TGameWindow& window, bool covered) {
+  TFrameKey key = KeyOf(dice);
   const bool same = key.Words() == FShownKey.Words();
   if (same && !covered) return true;
   const TRect panel = RealPanel();
-  const std::span<const TZarnik> dice = ShownDice(game);
   if (dice.empty()) {
     window.FillReal(panel, 0);
   } else if (same) {
@@ -39,25 +35,21 @@ bool TDiceView::Paint(const TGame& game, TGlCanvas& canvas, TGameWindow& window,
   return true;
 }
 
-TFrameKey TDiceView::KeyOf(const TGame& game) const {
+TFrameKey TDiceView::KeyOf(std::span<const TZarnik> dice) const {
   TFrameKey key;
   const TRect panel = RealPanel();
   key.Add(panel.Width);
   key.Add(panel.Height);
-  AddToKey(game, key);
+  AddToKey(dice, key);
   return key;
 }
 
-std::span<const TZarnik> TDiceView::ShownDice(const TGame& game) const {
-  const int count = std::clamp(game.ThrowCount(), 0, TGame::DiceCount);
-  return std::span(game.ThrowDice()).first(static_cast<std::size_t>(count));
-}
-
-void TDiceView::AddToKey(const TGame& game, TFrameKey& key) const {
-  for (const TZarnik& die : ShownDice(game)) {
+void TDiceView::AddToKey(std::span<const TZarnik> dice, TFrameKey& key) const {
+  for (const TZarnik& die : dice) {
     for (const float value : {die.PosX, die.Height, die.PosZ, die.AngleX, die.AngleY, die.AngleZ}) key.Add(value);
-    for (const TZarnik::TColor* color :
-         {&die.LightPosition, &die.LightAmbient, &die.BodyColor, &die.FloorColor, &die.EdgeColor, &die.PipColor})
+    const TDieLook& look = die.Look;
+    for (const TDieLook::TColor* color :
+         {&look.LightPosition, &look.LightAmbient, &look.BodyColor, &look.FloorColor, &look.EdgeColor, &look.PipColor})
       for (const float value : *color) key.Add(value);
   }
 }

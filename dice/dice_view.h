@@ -8,7 +8,6 @@
 #include "platform/letterbox.h"
 #include "platform/present_gate.h"
 
-class TGame;
 class TGameWindow;
 class TGlCanvas;
 
@@ -24,20 +23,19 @@ public:
 
   // Where the window shows the picture: the dice are drawn at the scaled panel's real size.
   void Place(const TLetterbox& box) { FBox = box; }
-  // Lays the throw dice into the window's panel when they are not what it showed last or the
-  // panel was `covered` since. False, with nothing drawn, when the dice needed OpenGL and the
-  // canvas could not draw (a lost context draws again next time).
-  bool Paint(const TGame& game, TGlCanvas& canvas, TGameWindow& window, bool covered);
-  // What Paint would draw for `game`, wherever the window lays the panel.
-  void AddToKey(const TGame& game, TFrameKey& key) const;
+  // Lays the dice of a throw into the window's panel when they are not what it showed last or
+  // the panel was `covered` since; no dice leave it black. False, with nothing drawn, when the
+  // dice needed OpenGL and the canvas could not draw (a lost context draws again next time).
+  bool Paint(std::span<const TZarnik> dice, TGlCanvas& canvas, TGameWindow& window, bool covered);
+  // What Paint would draw for `dice`, wherever the window lays the panel.
+  void AddToKey(std::span<const TZarnik> dice, TFrameKey& key) const;
 
 private:
   // The panel in the drawable's real pixels.
   TRect RealPanel() const;
-  std::span<const TZarnik> ShownDice(const TGame& game) const;
 
-  // What Paint shows for `game` now, the panel's real size included.
-  TFrameKey KeyOf(const TGame& game) const;
+  // What Paint shows for `dice` now, the panel's real size included.
+  TFrameKey KeyOf(std::span<const TZarnik> dice) const;
 
   TRect FPanel;
   TLetterbox FBox;

@@ -146,11 +146,11 @@ void DrawPolygons(const std::vector<TPolygon>& polygons, GLenum mode) {
 
 void DrawDieMesh(const TZarnik& die) {
   const TMesh& mesh = Mesh();
-  glColor4fv(die.BodyColor.data());
+  glColor4fv(die.Look.BodyColor.data());
   DrawPolygons(mesh.Faces, GL_QUADS);
-  glColor4fv(die.EdgeColor.data());
+  glColor4fv(die.Look.EdgeColor.data());
   DrawPolygons(mesh.Edges, GL_QUADS);
   DrawPolygons(mesh.Corners, GL_TRIANGLES);
-  glColor4fv(die.PipColor.data());
+  glColor4fv(die.Look.PipColor.data());
   DrawPolygons(mesh.Pips, GL_TRIANGLE_FAN);
 }

@@ -8,9 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "base/file_io.h"
 #include "dice/dice_scene.h"
 #include "dice/die_sprites.h"
-#include "gfx/file_io.h"
 #include "gfx/surface_collection.h"
 #include "platform/mapped_file.h"
 #include "platform/surface.h"
@@ -81,5 +81,5 @@ bool WriteDieSpriteCache(const std::string& fileName, const std::string& key, co
   if (!whole) return false;
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(fileName).parent_path(), ignored);
-  return ReplaceFileQuietly(fileName, bytes);
+  return WriteStringToFile(fileName, bytes);
 }

@@ -9,14 +9,25 @@
 // die's own motion.
 int FallStepCount(float accel, float speed, float height);
 
+// How a die is lit and coloured in the 3D scene: RGBA colours, and the light's position as
+// OpenGL takes it.
+struct TDieLook {
+  using TColor = std::array<float, 4>;
+
+  TColor LightPosition{0, 0, 1, 1};
+  TColor LightAmbient{0, 0, 0, 1};
+  TColor BodyColor{0, 0, 1, 1};
+  TColor FloorColor{0.5f, 0.5f, 0, 0.4f};
+  TColor EdgeColor{0, 0.2f, 1, 1};
+  TColor PipColor{0.8f, 0.8f, 1, 1};
+};
+
 // One die ("зарник"). A throw is scripted backwards from the face drawn in advance: the die
 // tumbles about X at a whole number of degrees per step and its start angle is wound back so
 // that it stands exactly upright on that face at the step its bounces end. Angles are in
 // degrees, positions in scene units (a die is 2 wide), speeds per step.
 class TZarnik {
 public:
-  using TColor = std::array<float, 4>;
-
   TZarnik();
 
   bool Moving = false;
@@ -37,12 +48,7 @@ public:
   float DriftX = 0;
   bool HasBounced = false;
   bool LandingEvent = false;  // the first touch of this throw, until taken
-  TColor LightPosition{0, 0, 1, 1};
-  TColor LightAmbient{0, 0, 0, 1};
-  TColor BodyColor{0, 0, 1, 1};
-  TColor FloorColor{0.5f, 0.5f, 0, 0.4f};
-  TColor EdgeColor{0, 0.2f, 1, 1};
-  TColor PipColor{0.8f, 0.8f, 1, 1};
+  TDieLook Look;
   bool Kept = false;   // row dice: set aside as scored in this turn
   bool Shown = true;   // row dice: present in the row
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "game/message_texts.h"
-#include "gfx/file_io.h"
+#include "game/reported_files.h"
 
 TAutosave::TAutosave(std::string fileName) : FFileName(std::move(fileName)) {
   std::error_code error;
@@ -20,7 +20,7 @@ void TAutosave::Keep(const TGame& game) {
   } else if (const std::optional<std::string> bytes = game.SavedGameBytes(); bytes && bytes != FKept && !FWriteFailed) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(FFileName).parent_path(), error);
-    if (WriteStringToFile(FFileName, *bytes)) {
+    if (WriteFileReported(FFileName, *bytes)) {
       FKept = bytes;
       FFilePresent = true;
     } else {

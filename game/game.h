@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,10 @@ public:
   const std::array<TZarnik, DiceCount>& ThrowDice() const { return FThrowDice; }
   const std::array<TZarnik, DiceCount>& RowDice() const { return FRowDice; }
   int ThrowCount() const { return FThrowCount; }
+  // The throw dice taking part in the throw: the ones the 3D panel shows.
+  std::span<const TZarnik> DiceInAir() const {
+    return std::span(FThrowDice).first(static_cast<std::size_t>(DiceInThrow()));
+  }
   bool ThrowPending() const { return FThrowPending; }
   bool GameOver() const { return FGameOver; }
   std::uint8_t PassDelay() const { return FPassDelay; }

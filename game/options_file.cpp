@@ -9,7 +9,7 @@
 #include <SimpleIni.h>
 
 #include "game/options.h"
-#include "gfx/file_io.h"
+#include "game/reported_files.h"
 
 namespace {
 
@@ -105,5 +105,5 @@ bool LoadOptions(const std::string& fileName, TGameOptions& options) {
 }
 
 bool SaveOptions(const std::string& fileName, const TGameOptions& options) {
-  return WriteStringToFile(fileName, OptionsToIni(options, ReadQuietly(fileName)));
+  return WriteFileReported(fileName, OptionsToIni(options, ReadQuietly(fileName)));
 }

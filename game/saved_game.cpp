@@ -5,7 +5,7 @@
 #include "base/byte_codec.h"
 #include "game/game.h"
 #include "game/message_texts.h"
-#include "gfx/file_io.h"
+#include "game/reported_files.h"
 
 std::string_view SavedGameErrorText(TSavedGameError error) {
   switch (error) {
@@ -121,7 +121,7 @@ std::optional<std::string> TGame::SavedGameBytes() const {
 
 bool TGame::SaveGame(const std::string& fileName) const {
   const std::optional<std::string> bytes = SavedGameBytes();
-  return bytes && WriteStringToFile(fileName, *bytes);
+  return bytes && WriteFileReported(fileName, *bytes);
 }
 
 bool TGame::LoadGame(const std::string& fileName) { return LoadGameWithReason(fileName) == TSavedGameError::None; }
@@ -130,7 +130,7 @@ TSavedGameError TGame::LoadGameWithReason(const std::string& fileName) {
   // Whatever follows, the game in progress ends here.
   FinishGame();
   SetMessage(LoadingGameMessage());
-  const std::optional<std::string> bytes = ReadFileToString(fileName, SavedGameReadLimit);
+  const std::optional<std::string> bytes = ReadFileReported(fileName, SavedGameReadLimit);
   if (!bytes) {
     std::error_code error;
     return std::filesystem::exists(fileName, error) ? TSavedGameError::Unreadable : TSavedGameError::Missing;

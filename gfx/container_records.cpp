@@ -1,7 +1,7 @@
 #include "gfx/container_records.h"
 
 #include "base/byte_codec.h"
-#include "gfx/file_io.h"
+#include "base/file_io.h"
 #include "gfx/graph_error.h"
 
 namespace {
@@ -14,7 +14,9 @@ std::string Le32(std::uint32_t value) { return IntToBin4(static_cast<std::int32_
 
 }  // namespace
 
-std::optional<std::string> ReadContainerFile(const std::string& fileName) { return ReadFileToString(fileName); }
+std::optional<std::string> ReadContainerFile(const std::string& fileName, std::string* failure) {
+  return ReadFileToString(fileName, 0, failure);
+}
 
 std::vector<TContainerRecord> SplitContainer(std::string_view bytes, std::string_view fileName) {
   std::vector<TContainerRecord> records;

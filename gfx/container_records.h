@@ -24,8 +24,8 @@ struct TContainerRecord {
 };
 
 // The whole container file, read as the game reads it (ReadFileToString): nothing when it is
-// missing (silently) or unreadable (the read-error message is shown).
-std::optional<std::string> ReadContainerFile(const std::string& fileName);
+// missing (no message) or unreadable (the read-error message in `failure`).
+std::optional<std::string> ReadContainerFile(const std::string& fileName, std::string* failure = nullptr);
 
 // Splits container bytes into records in file order. Bytes that end inside a record (a short
 // length field or fewer bytes than announced) reject the whole container with a TGraphError

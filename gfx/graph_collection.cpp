@@ -25,9 +25,9 @@ TImage DecodeImage(std::uint8_t kind, std::string_view data) {
 
 }  // namespace
 
-bool TGraphCollection::LoadFromFile() {
+bool TGraphCollection::LoadFromFile(std::string* failure) {
   Clear();
-  const std::optional<std::string> bytes = ReadContainerFile(FileName);
+  const std::optional<std::string> bytes = ReadContainerFile(FileName, failure);
   if (!bytes) return false;
 
   const std::vector<TContainerRecord> records = SplitContainer(*bytes, FileName);

@@ -19,10 +19,10 @@ public:
   std::function<void()> AfterRecord;
 
   // Empties the collection and reads FileName. False when the file is missing (no message)
-  // or unreadable (the read-error message is shown); true when it was read, even if empty.
+  // or unreadable (the read-error message in `failure`); true when it was read, even if empty.
   // A container cut short, a record of unknown kind or an image its decoder rejects throws
   // TGraphError naming the file and record; the entries taken in before it stay.
-  bool LoadFromFile();
+  bool LoadFromFile(std::string* failure = nullptr);
 
   // Decodes one image and adds it under name, unless that name is present already (then the
   // data is not read). The colour key starts as 0. Throws TGraphError for an unknown kind,

@@ -2,7 +2,6 @@
 
 #include "base/cp1251.h"
 #include "game/random.h"
-#include "platform/message_box.h"
 
 TNetTableLoop::TNetTableLoop(TGame& game, ISession& session, TLoopPacing pacing)
     : TGameLoop(game, pacing), FSession(session) {
@@ -133,7 +132,7 @@ void TNetTableLoop::HostLost() {
   RefreshButtons();
   // A throw or a pass under way schedules the computer when it ends.
   if (!game.ThrowPending() && game.PassDelay() == 0) ScheduleComputerMove();
-  MessageBox().Show(Cp1251("Сервер отключился"));
+  if (FAlertSink) FAlertSink(Cp1251("Сервер отключился"));
 }
 
 void TNetTableLoop::RefreshButtons() {

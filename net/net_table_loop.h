@@ -31,6 +31,9 @@ public:
   // Receives what the session's messages brought about between ticks (the sounds of a
   // start, a throw settled early, a won game), as TableStep returns it for a tick.
   void SetEventSink(std::function<void(const TStepEvents&)> sink) { FEventSink = std::move(sink); }
+  // Receives what the person must read in a message box (the host gone), for the window that
+  // owns the box to show.
+  void SetAlertSink(std::function<void(const std::string& text)> sink) { FAlertSink = std::move(sink); }
 
   // The network screen. Hosting keeps the players and the game; joining first ends the game
   // and deletes every player, even when it fails. Both start the network game when they
@@ -65,7 +68,7 @@ public:
   // A message record arrived; kinds outside 2..8 and texts too short for their kind are
   // ignored.
   void MessageReceived(TSessionPlayerId from, std::string_view block) override;
-  // The game goes on here alone; the person is told the server is gone.
+  // The game goes on here alone; the person is told the server is gone (the alert sink).
   void HostLost() override;
   void JoinEnded(bool joined) override;
   // The host's computer takes over the players of a machine that left, and hands them back
@@ -103,6 +106,7 @@ private:
 
   ISession& FSession;
   std::function<void(const TStepEvents&)> FEventSink;
+  std::function<void(const std::string&)> FAlertSink;
   // Players this client asked the host to add, as packed: they come back as its own.
   std::deque<std::string> FOwnPlayersAsked;
   bool FJoining = false;

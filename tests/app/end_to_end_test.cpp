@@ -3,8 +3,8 @@
 // computer players, saved on the way and loaded into a fresh program.
 #include <functional>
 
+#include "base/file_io.h"
 #include "game/saved_game.h"
-#include "gfx/file_io.h"
 #include "gfx/up_down.h"
 #include "tests/app/menu_fixture.h"
 #include "tests/app/table_presses.h"

@@ -50,7 +50,7 @@ protected:
     const std::vector<std::uint32_t> white(600 * 420, 0x00FFFFFF);
     Window.DrawPixels(white.data(), 600, 420, 0, 0);
     View.Place(Window.Letterbox());
-    const bool drawn = View.Paint(Game, Canvas, Window, true);
+    const bool drawn = View.Paint(Game.DiceInAir(), Canvas, Window, true);
     *frame = Window.ReadFrame();
     return drawn;
   }
@@ -113,7 +113,7 @@ TEST_F(DiceViewTest, StillDiceAreLaidAgainOnlyOverACoveredPanel) {
   for (const bool covered : {false, true}) {
     ASSERT_TRUE(Window.BeginComposing());
     Window.DrawPixels(white.data(), 600, 420, 0, 0);
-    ASSERT_TRUE(View.Paint(Game, Canvas, Window, covered));
+    ASSERT_TRUE(View.Paint(Game.DiceInAir(), Canvas, Window, covered));
     frame = Window.ReadFrame();
     bool allWhite = true;
     for (int y = panel.Top; y < panel.Top + panel.Height; ++y)

@@ -62,18 +62,19 @@ TEST_F(GraphCollectionTest, LoadsImagesOfBothKindsWithKeysInFileOrder) {
 
 TEST_F(GraphCollectionTest, MissingEmptyAndUnreadableFiles) {
   TGraphCollection col;
+  std::string failure;
   col.FileName = FDir.File("absent.col");
-  EXPECT_FALSE(col.LoadFromFile());
-  EXPECT_TRUE(FBox.Texts.empty()) << "a missing file is reported by the caller";
+  EXPECT_FALSE(col.LoadFromFile(&failure));
+  EXPECT_EQ(failure, "") << "a missing file is reported by the caller";
 
   col.FileName = Write({});
-  EXPECT_TRUE(col.LoadFromFile());
+  EXPECT_TRUE(col.LoadFromFile(&failure));
   EXPECT_EQ(col.Count(), 0);
 
   col.FileName = FDir.Path().string();  // a folder opens but cannot be read
-  EXPECT_FALSE(col.LoadFromFile());
-  ASSERT_EQ(FBox.Texts.size(), 1u);
-  EXPECT_EQ(FBox.Texts[0], Cp1251("Ошибка чтения файла ") + col.FileName);
+  EXPECT_FALSE(col.LoadFromFile(&failure));
+  EXPECT_EQ(failure, Cp1251("Ошибка чтения файла ") + col.FileName);
+  EXPECT_TRUE(FBox.Texts.empty()) << "the window that loads it shows the failure";
 }
 
 TEST_F(GraphCollectionTest, RepeatedNameKeepsFirstImageAndLastColourKey) {

@@ -155,6 +155,8 @@ TEST_F(SessionFaults, AClientKilledMidGameLeavesTheOthersPlaying) {
 TEST_F(SessionFaults, AClientWhoseHostDiesMidThrowPlaysOnAlone) {
   TFakeMessageBox box;
   TNetMachine& client = *Client;
+  std::vector<std::string> alerts;
+  client.Loop.SetAlertSink([&](const std::string& text) { alerts.push_back(text); });
   client.AddPlayer("Guest");
   ASSERT_TRUE(Table.RunUntil([&] { return client.Game.Players().Count() == 2; }));
   TNetMachine& host = Table.Host();
@@ -165,11 +167,12 @@ TEST_F(SessionFaults, AClientWhoseHostDiesMidThrowPlaysOnAlone) {
   ASSERT_TRUE(Table.RunUntil([&] { return client.Game.DiceMoving(); }));
 
   Table.Machines[0].reset();
-  for (int tick = 0; tick < 200 && box.Texts.empty(); ++tick) {
+  for (int tick = 0; tick < 200 && alerts.empty(); ++tick) {
     client.Tick();
     std::this_thread::sleep_for(1ms);
   }
-  EXPECT_EQ(box.Texts, std::vector<std::string>{Cp1251("Сервер отключился")});
+  EXPECT_EQ(alerts, std::vector<std::string>{Cp1251("Сервер отключился")});
+  EXPECT_TRUE(box.Texts.empty()) << "the window shows the alert, not the loop";
   EXPECT_FALSE(client.Session.Active());
   EXPECT_FALSE(client.Game.NetGame());
   const TPlayer& hostsPlayer = client.Game.Players().Player(0);
@@ -181,7 +184,7 @@ TEST_F(SessionFaults, AClientWhoseHostDiesMidThrowPlaysOnAlone) {
   // The computer finishes the host's player's turn and hands it to the guest.
   for (int tick = 0; tick < 20000 && !client.LocalHumanToMove(); ++tick) client.Tick();
   EXPECT_TRUE(client.LocalHumanToMove());
-  EXPECT_EQ(box.Texts.size(), 1u);
+  EXPECT_EQ(alerts.size(), 1u);
 }
 
 TEST(SessionJoin, FailsCleanlyWhenNobodyOrNobodyUsefulListens) {

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "base/file_io.h"
 #include "game/options.h"
-#include "gfx/file_io.h"
 #include "tools/cli/command.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gfx/file_io.h"
+#include "base/file_io.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,19 +12,18 @@
 #include <memory>
 
 #include "base/cp1251.h"
-#include "platform/message_box.h"
 
 namespace {
 
 constexpr std::size_t kBlockSize = 4096;
 
-void ShowFileMessage(std::string_view text, const std::string& fileName) {
-  MessageBox().Show(Cp1251(std::string(text) + fileName));
+void Report(std::string* failure, std::string_view text, const std::string& fileName) {
+  if (failure != nullptr) *failure = Cp1251(std::string(text) + fileName);
 }
 
-void ShowReadError(const std::string& fileName) { ShowFileMessage("Ошибка чтения файла ", fileName); }
-
-void ShowWriteError(const std::string& fileName) { ShowFileMessage("Ошибка записи в файл ", fileName); }
+void ReportReadError(std::string* failure, const std::string& fileName) {
+  Report(failure, "Ошибка чтения файла ", fileName);
+}
 
 struct TFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -32,21 +31,21 @@ struct TFileCloser {
 using TFilePtr = std::unique_ptr<std::FILE, TFileCloser>;
 
 // Reads blocks of up to 4,096 bytes until the end or until `enough` says stop. A missing file
-// gives false silently; every other failure shows the read message.
+// gives false silently; every other failure gives the read message.
 template <typename TOnBlock, typename TEnough>
-bool ReadBlocks(const std::string& fileName, TOnBlock onBlock, TEnough enough) {
+bool ReadBlocks(const std::string& fileName, std::string* failure, TOnBlock onBlock, TEnough enough) {
   std::error_code error;
   if (!std::filesystem::exists(fileName, error)) return false;
   TFilePtr file(std::fopen(fileName.c_str(), "rb"));
   if (!file) {
-    ShowReadError(fileName);
+    ReportReadError(failure, fileName);
     return false;
   }
   std::array<char, kBlockSize> block;
   while (!enough()) {
     const std::size_t got = std::fread(block.data(), 1, block.size(), file.get());
     if (std::ferror(file.get())) {
-      ShowReadError(fileName);
+      ReportReadError(failure, fileName);
       return false;
     }
     if (got == 0) break;
@@ -99,7 +98,7 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileToString(const std::string& fileName, std::size_t limit) {
+std::optional<std::string> ReadFileToString(const std::string& fileName, std::size_t limit, std::string* failure) {
   std::string result;
   // Room for the whole file at once: growing block by block copies a large file many times
   // over. A file too large to hold grows as it is read and fails there, as it always did.
@@ -109,28 +108,22 @@ std::optional<std::string> ReadFileToString(const std::string& fileName, std::si
   if (!error)
     result.reserve(static_cast<std::size_t>(std::min({size, limit == 0 ? size : limit + kBlockSize, kLargestRoom})));
   const bool ok = ReadBlocks(
-      fileName, [&](std::string_view block) { result.append(block); },
+      fileName, failure, [&](std::string_view block) { result.append(block); },
       [&] { return limit != 0 && result.size() >= limit; });
   if (!ok) return std::nullopt;
   return result;
 }
 
-std::optional<std::vector<std::string>> ReadFileToBlocks(const std::string& fileName) {
+std::optional<std::vector<std::string>> ReadFileToBlocks(const std::string& fileName, std::string* failure) {
   std::vector<std::string> blocks;
   const bool ok = ReadBlocks(
-      fileName, [&](std::string_view block) { blocks.emplace_back(block); }, [] { return false; });
+      fileName, failure, [&](std::string_view block) { blocks.emplace_back(block); }, [] { return false; });
   if (!ok) return std::nullopt;
   return blocks;
 }
 
-bool WriteStringToFile(const std::string& fileName, std::string_view bytes) {
-  if (!ReplaceFileQuietly(fileName, bytes)) {
-    ShowWriteError(fileName);
-    return false;
-  }
-  return true;
-}
-
-bool ReplaceFileQuietly(const std::string& fileName, std::string_view bytes) {
-  return !fileName.empty() && ReplaceFile(ResolveTarget(fileName), bytes);
+bool WriteStringToFile(const std::string& fileName, std::string_view bytes, std::string* failure) {
+  if (!fileName.empty() && ReplaceFile(ResolveTarget(fileName), bytes)) return true;
+  Report(failure, "Ошибка записи в файл ", fileName);
+  return false;
 }

@@ -4,8 +4,7 @@
 #include <filesystem>
 
 #include "base/cp1251.h"
-#include "gfx/file_io.h"
-#include "tests/support/fake_message_box.h"
+#include "base/file_io.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_dir.h"
 
@@ -23,34 +22,36 @@ TEST(ReadFileToString, StopsAfterTheBlockThatReachesTheLimit) {
   TScratchDir dir;
   const std::string bytes = PatternBytes(20000);
   dir.Write("big.bin", bytes);
-  TFakeMessageBox box;
+  std::string failure;
 
-  const auto limited = ReadFileToString(dir.File("big.bin"), 10000);
+  const auto limited = ReadFileToString(dir.File("big.bin"), 10000, &failure);
   ASSERT_TRUE(limited);
   EXPECT_EQ(*limited, bytes.substr(0, 12288));
 
-  const auto whole = ReadFileToString(dir.File("big.bin"));
+  const auto whole = ReadFileToString(dir.File("big.bin"), 0, &failure);
   ASSERT_TRUE(whole);
   EXPECT_EQ(*whole, bytes);
-  EXPECT_TRUE(box.Texts.empty());
+  EXPECT_EQ(failure, "");
 }
 
 TEST(ReadFileToString, MissingFileGivesNothingWithoutAMessage) {
   TScratchDir dir;
-  TFakeMessageBox box;
-  EXPECT_FALSE(ReadFileToString(dir.File("absent.sav"), 10000));
-  EXPECT_FALSE(ReadFileToBlocks(dir.File("absent.col")));
-  EXPECT_TRUE(box.Texts.empty());
+  std::string failure;
+  EXPECT_FALSE(ReadFileToString(dir.File("absent.sav"), 10000, &failure));
+  EXPECT_FALSE(ReadFileToBlocks(dir.File("absent.col"), &failure));
+  EXPECT_EQ(failure, "");
 }
 
-TEST(ReadFileToString, UnreadableFileShowsTheReadMessage) {
+TEST(ReadFileToString, UnreadableFileGivesTheReadMessage) {
   TScratchDir dir;
   std::filesystem::create_directory(dir.File("папка"));
-  TFakeMessageBox box;
-  EXPECT_FALSE(ReadFileToString(dir.File("папка")));
-  EXPECT_FALSE(ReadFileToBlocks(dir.File("папка")));
   const std::string expected = Cp1251("Ошибка чтения файла " + dir.File("папка"));
-  EXPECT_EQ(box.Texts, (std::vector<std::string>{expected, expected}));
+  std::string failure;
+  EXPECT_FALSE(ReadFileToString(dir.File("папка"), 0, &failure));
+  EXPECT_EQ(failure, expected);
+  failure.clear();
+  EXPECT_FALSE(ReadFileToBlocks(dir.File("папка"), &failure));
+  EXPECT_EQ(failure, expected);
 }
 
 TEST(ReadFileToBlocks, GivesEveryNonEmptyBlockOfAtMost4096Bytes) {
@@ -61,8 +62,7 @@ TEST(ReadFileToBlocks, GivesEveryNonEmptyBlockOfAtMost4096Bytes) {
 
   const auto blocks = ReadFileToBlocks(dir.File("rekl.col"));
   ASSERT_TRUE(blocks);
-  EXPECT_EQ(*blocks, (std::vector<std::string>{bytes.substr(0, 4096), bytes.substr(4096, 4096),
-                                               bytes.substr(8192)}));
+  EXPECT_EQ(*blocks, (std::vector<std::string>{bytes.substr(0, 4096), bytes.substr(4096, 4096), bytes.substr(8192)}));
   const auto none = ReadFileToBlocks(dir.File("empty.col"));
   ASSERT_TRUE(none);
   EXPECT_TRUE(none->empty());
@@ -70,9 +70,9 @@ TEST(ReadFileToBlocks, GivesEveryNonEmptyBlockOfAtMost4096Bytes) {
 
 TEST(WriteStringToFile, WritesAndReplacesWholeFiles) {
   TScratchDir dir;
-  TFakeMessageBox box;
+  std::string failure;
   const std::string bytes = PatternBytes(10000);
-  ASSERT_TRUE(WriteStringToFile(dir.File("game.sav"), bytes));
+  ASSERT_TRUE(WriteStringToFile(dir.File("game.sav"), bytes, &failure));
   EXPECT_EQ(dir.Read("game.sav"), bytes);
 
   ASSERT_TRUE(WriteStringToFile(dir.File("game.sav"), "short"));
@@ -84,7 +84,7 @@ TEST(WriteStringToFile, WritesAndReplacesWholeFiles) {
 
   // Nothing but the target is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
-  EXPECT_TRUE(box.Texts.empty());
+  EXPECT_EQ(failure, "");
 }
 
 TEST(WriteStringToFile, ReplacesTheTargetOfALinkAndKeepsItsPermissions) {
@@ -99,24 +99,23 @@ TEST(WriteStringToFile, ReplacesTheTargetOfALinkAndKeepsItsPermissions) {
   EXPECT_EQ(std::filesystem::status(dir.File("real.st")).permissions(), std::filesystem::perms(0640));
 }
 
-TEST(WriteStringToFile, FailureShowsTheWriteMessageAndKeepsTheOldFile) {
+TEST(WriteStringToFile, FailureGivesTheWriteMessageAndKeepsTheOldFile) {
   TScratchDir dir;
   dir.Write("game.sav", "previous game");
-  TFakeMessageBox box;
+  std::string failure;
   {
     // The write fails part way, after the first 4,096-byte piece.
     TFileSizeLimit limit(5000);
-    EXPECT_FALSE(WriteStringToFile(dir.File("game.sav"), PatternBytes(20000)));
+    EXPECT_FALSE(WriteStringToFile(dir.File("game.sav"), PatternBytes(20000), &failure));
   }
+  EXPECT_EQ(failure, Cp1251("Ошибка записи в файл " + dir.File("game.sav")));
   EXPECT_EQ(dir.Read("game.sav"), "previous game");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 
   const std::string missingFolder = dir.File("нет/game.sav");
-  EXPECT_FALSE(WriteStringToFile(missingFolder, "x"));
-  EXPECT_FALSE(WriteStringToFile(dir.Path().string(), "x"));  // a folder is no file
-
-  ASSERT_EQ(box.Texts.size(), 3u);
-  EXPECT_EQ(box.Texts[0], Cp1251("Ошибка записи в файл " + dir.File("game.sav")));
-  EXPECT_EQ(Utf8(box.Texts[1]), "Ошибка записи в файл " + missingFolder);
+  EXPECT_FALSE(WriteStringToFile(missingFolder, "x", &failure));
+  EXPECT_EQ(Utf8(failure), "Ошибка записи в файл " + missingFolder);
+  EXPECT_FALSE(WriteStringToFile(dir.Path().string(), "x", &failure));  // a folder is no file
+  EXPECT_EQ(Utf8(failure), "Ошибка записи в файл " + dir.Path().string());
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path()));
 }
