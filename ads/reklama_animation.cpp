@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "ads/reklama.h"
-#include "platform/clock.h"
+#include "platform/api/clock.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "gfx/jpeg_decoder.h"
 #include "gfx/letters.h"
 #include "gfx/sprite_loading.h"
-#include "platform/clock.h"
-#include "platform/message_box.h"
+#include "platform/api/clock.h"
+#include "platform/api/message_box.h"
 
 namespace {
 

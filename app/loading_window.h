@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/image.h"
-#include "platform/gl_canvas.h"
-#include "platform/surface.h"
-#include "platform/window.h"
-#include "platform/window_events.h"
+#include "platform/desktop/gl_canvas.h"
+#include "platform/sdl/surface.h"
+#include "platform/desktop/window.h"
+#include "platform/desktop/window_events.h"
 
 class IClock;
 class TGame;

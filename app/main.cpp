@@ -8,13 +8,13 @@
 #include "app/command_line.h"
 #include "app/main_form.h"
 #include "assets/embedded.h"
-#include "platform/clock.h"
-#include "platform/executable_folder.h"
-#include "platform/link_opener.h"
-#include "platform/quit_signals.h"
-#include "platform/sdl_message_box.h"
-#include "platform/sound.h"
-#include "platform/user_folders.h"
+#include "platform/api/clock.h"
+#include "platform/desktop/executable_folder.h"
+#include "platform/desktop/link_opener.h"
+#include "platform/api/quit_signals.h"
+#include "platform/dialogs/sdl_message_box.h"
+#include "platform/desktop/sound.h"
+#include "platform/api/user_folders.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -15,12 +15,12 @@
 #include "dice/die_sprite_cache.h"
 #include "game/message_texts.h"
 #include "game/random.h"
-#include "platform/clock.h"
-#include "platform/file_dialog_ingame.h"
-#include "platform/link_opener.h"
-#include "platform/message_box.h"
-#include "platform/quit_signals.h"
-#include "platform/sound.h"
+#include "platform/api/clock.h"
+#include "platform/dialogs/file_dialog_ingame.h"
+#include "platform/desktop/link_opener.h"
+#include "platform/api/message_box.h"
+#include "platform/api/quit_signals.h"
+#include "platform/desktop/sound.h"
 
 namespace {
 

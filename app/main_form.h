@@ -19,14 +19,14 @@
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
 #include "net/net_table_loop.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box_ingame.h"
-#include "platform/present_gate.h"
-#include "platform/session_tcp.h"
-#include "platform/surface.h"
-#include "platform/gl_canvas.h"
-#include "platform/window.h"
-#include "platform/window_events.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/dialogs/message_box_ingame.h"
+#include "platform/api/present_gate.h"
+#include "platform/net/session_tcp.h"
+#include "platform/sdl/surface.h"
+#include "platform/desktop/gl_canvas.h"
+#include "platform/desktop/window.h"
+#include "platform/desktop/window_events.h"
 
 class IClock;
 class ILinkOpener;

@@ -10,9 +10,9 @@
 #include "base/file_version.h"
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
-#include "platform/file_dialog.h"
-#include "platform/link_opener.h"
-#include "platform/message_box.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/desktop/link_opener.h"
+#include "platform/api/message_box.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "gfx/button_collection.h"
 #include "gfx/widget.h"
-#include "platform/focus_ring.h"
+#include "platform/desktop/focus_ring.h"
 
 class TSurfaceSortCollection;
 

@@ -6,8 +6,8 @@
 
 #include "app/screen_kind.h"
 #include "app/screen_zone.h"
-#include "platform/focus_ring.h"
-#include "platform/surface.h"
+#include "platform/desktop/focus_ring.h"
+#include "platform/sdl/surface.h"
 
 class ILinkOpener;
 class IMessageBox;

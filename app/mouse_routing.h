@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 
 // Where a mouse event on the window belongs: the visible menu overlay lies on top and takes
 // events in its own pixels; the 3D panel was a window of its own and swallows presses; the

@@ -6,11 +6,11 @@
 #include "app/menu_buttons.h"
 #include "game/game.h"
 #include "base/cp1251.h"
-#include "platform/local_address.h"
+#include "platform/net/local_address.h"
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
 #include "net/net_table_loop.h"
-#include "platform/message_box.h"
+#include "platform/api/message_box.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "gfx/surface_collection.h"
 #include "gfx/up_down.h"
 #include "net/net_table_loop.h"
-#include "platform/file_dialog.h"
+#include "platform/dialogs/file_dialog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 
 // Where something is drawn: a text line's left end (or its centre, for centred lines) and the
 // line its letters are centred on; a picture's top left corner.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/window_placement.h"
+#include "platform/api/window_placement.h"
 
 // The settings file beside the executable: "tolvane.ini", read once at start-up, never written.
 inline constexpr const char* SettingsFileName = "tolvane.ini";

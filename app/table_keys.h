@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/table_buttons.h"
-#include "platform/window_events.h"
+#include "platform/desktop/window_events.h"
 
 // The keys of the table's buttons: a press of one acts exactly as a click on its button.
 struct TTableKey {

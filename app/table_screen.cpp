@@ -3,9 +3,9 @@
 #include "app/main_form.h"
 #include "app/table_zones.h"
 #include "game/table_view.h"
-#include "platform/clock.h"
-#include "platform/link_opener.h"
-#include "platform/sound.h"
+#include "platform/api/clock.h"
+#include "platform/desktop/link_opener.h"
+#include "platform/desktop/sound.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/tick_timer.h"
 
-#include "platform/clock.h"
+#include "platform/api/clock.h"
 
 std::uint32_t TTickTimer::Remaining(std::uint32_t now) const {
   const std::int32_t left = static_cast<std::int32_t>(FInterval) - ElapsedMs(FLast, now);

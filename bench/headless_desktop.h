@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/main_form.h"
-#include "platform/clock.h"
-#include "platform/silent_services.h"
+#include "platform/api/clock.h"
+#include "platform/desktop/silent_services.h"
 
 // The desktop services of a window benchmark: silent, the real clock, the game's data in the
 // build's runtime folder.

@@ -11,7 +11,7 @@
 #include "gfx/letters.h"
 #include "gfx/panels.h"
 #include "gfx/surface_collection.h"
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 
 namespace {
 

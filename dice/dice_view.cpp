@@ -1,8 +1,8 @@
 #include "dice/dice_view.h"
 
 #include "dice/dice_scene.h"
-#include "platform/gl_canvas.h"
-#include "platform/window.h"
+#include "platform/desktop/gl_canvas.h"
+#include "platform/desktop/window.h"
 
 TDiceView::TDiceView(TRect panel, int windowHeight) : FPanel(panel) {
   FBox.PictureHeight = FBox.DrawableHeight = windowHeight;

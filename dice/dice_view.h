@@ -5,8 +5,8 @@
 #include "base/image.h"
 #include "base/rect.h"
 #include "dice/zarnik.h"
-#include "platform/letterbox.h"
-#include "platform/present_gate.h"
+#include "platform/api/letterbox.h"
+#include "platform/api/present_gate.h"
 
 class TGameWindow;
 class TGlCanvas;

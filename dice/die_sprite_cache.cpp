@@ -12,8 +12,8 @@
 #include "dice/dice_scene.h"
 #include "dice/die_sprites.h"
 #include "gfx/surface_collection.h"
-#include "platform/mapped_file.h"
-#include "platform/surface.h"
+#include "platform/api/mapped_file.h"
+#include "platform/sdl/surface.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "dice/dice_scene.h"
 #include "gfx/surface_collection.h"
-#include "platform/gl_canvas.h"
+#include "platform/desktop/gl_canvas.h"
 
 std::string DieSpriteName(int face, int frame) {
   char name[24];

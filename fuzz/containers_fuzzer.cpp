@@ -5,7 +5,7 @@
 #include "fuzz/fuzz_input.h"
 #include "gfx/graph_collection.h"
 #include "gfx/graph_error.h"
-#include "platform/message_box.h"
+#include "platform/api/message_box.h"
 
 namespace {
 

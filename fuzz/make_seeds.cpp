@@ -19,7 +19,7 @@
 #include "gfx/container_records.h"
 #include "gfx/gif_decoder.h"
 #include "net/net_table_loop.h"
-#include "platform/session_wire.h"
+#include "platform/net/session_wire.h"
 #include "tests/support/fake_session.h"
 #include "tests/support/image_fixtures.h"
 #include "tools/col_writer.h"

@@ -9,7 +9,7 @@
 #include "game/computer_player.h"
 #include "game/game.h"
 #include "game/random.h"
-#include "platform/message_box.h"
+#include "platform/api/message_box.h"
 
 namespace {
 

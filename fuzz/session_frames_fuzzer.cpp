@@ -7,7 +7,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "net/message_record.h"
-#include "platform/session_wire.h"
+#include "platform/net/session_wire.h"
 
 namespace {
 

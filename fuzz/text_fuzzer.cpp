@@ -4,7 +4,7 @@
 #include "base/image.h"
 #include "fuzz/fuzz_input.h"
 #include "gfx/letters.h"
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 
 namespace {
 

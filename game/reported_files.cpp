@@ -1,7 +1,7 @@
 #include "game/reported_files.h"
 
 #include "base/file_io.h"
-#include "platform/message_box.h"
+#include "platform/api/message_box.h"
 
 std::optional<std::string> ReadFileReported(const std::string& fileName, std::size_t limit) {
   std::string failure;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/present_gate.h"
-#include "platform/surface.h"
+#include "platform/api/present_gate.h"
+#include "platform/sdl/surface.h"
 
 class TGame;
 class TLettersCollection;

@@ -2,7 +2,7 @@
 
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 
 namespace {
 constexpr int kCaptionGap = 5;

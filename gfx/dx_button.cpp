@@ -2,7 +2,7 @@
 
 #include "gfx/state_names.h"
 #include "gfx/surface_collection.h"
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 
 void TSefraDXButton::SetState(TWidgetState state) {
   FPush.SetState(static_cast<TButtonState>(state));

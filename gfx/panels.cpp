@@ -4,7 +4,7 @@
 
 #include "gfx/round_half_even.h"
 #include "gfx/surface_collection.h"
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 
 namespace {
 

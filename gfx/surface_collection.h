@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 
 struct TImage;
 

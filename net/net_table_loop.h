@@ -10,7 +10,7 @@
 #include "game/game_loop.h"
 #include "net/message_record.h"
 #include "net/seat_notice.h"
-#include "platform/session.h"
+#include "platform/api/session.h"
 
 // The table step of a network game and the game's side of the session. Outside a network
 // game (FNetGame false) the table buttons act as in a local game; during one, a throw or a

@@ -1,10 +1,10 @@
-#include "platform/file_dialog_ingame.h"
+#include "platform/dialogs/file_dialog_ingame.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 
-#include "platform/quit_signals.h"
+#include "platform/api/quit_signals.h"
 #include "tests/app/menu_fixture.h"
 
 namespace {

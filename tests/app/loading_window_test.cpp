@@ -11,7 +11,7 @@
 #include "game/random.h"
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
-#include "platform/clock.h"
+#include "platform/api/clock.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/die_sheet.h"
 #include "tests/support/scratch_dir.h"

@@ -1,12 +1,12 @@
 // The message box drawn in the window: its text broken to the box, the ways to dismiss it, and
 // the desktop's box handing it the texts once the window is shown.
-#include "platform/message_box_ingame.h"
+#include "platform/dialogs/message_box_ingame.h"
 
 #include <SDL.h>
 
 #include "base/cp1251.h"
-#include "platform/quit_signals.h"
-#include "platform/sdl_message_box.h"
+#include "platform/api/quit_signals.h"
+#include "platform/dialogs/sdl_message_box.h"
 #include "tests/app/menu_fixture.h"
 
 namespace {

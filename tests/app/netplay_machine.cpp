@@ -19,8 +19,8 @@
 
 #include "base/cp1251.h"
 #include "game/random.h"
-#include "platform/clock.h"
-#include "platform/message_box.h"
+#include "platform/api/clock.h"
+#include "platform/api/message_box.h"
 #include "tests/app/table_presses.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/test_seed.h"

@@ -1,7 +1,7 @@
 // The network screen on the real window: opening it, the server address field, hosting and
 // joining with their failures.
 #include "tests/app/net_window_fixture.h"
-#include "platform/quit_signals.h"
+#include "platform/api/quit_signals.h"
 #include "tests/support/raw_tcp.h"
 
 namespace {

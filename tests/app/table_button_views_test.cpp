@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "gfx/surface_collection.h"
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 #include "tests/gfx/fixtures.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "dice/die_sprites.h"
 #include "game/game.h"
 #include "game/random.h"
-#include "platform/gl_canvas.h"
-#include "platform/window.h"
+#include "platform/desktop/gl_canvas.h"
+#include "platform/desktop/window.h"
 #include "tests/app/window_fixture.h"
 
 namespace {

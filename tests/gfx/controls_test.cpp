@@ -10,7 +10,7 @@
 #include "gfx/selector.h"
 #include "gfx/surface_collection.h"
 #include "gfx/up_down.h"
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 #include "tests/gfx/fixtures.h"
 
 namespace {

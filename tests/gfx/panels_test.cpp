@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/surface_collection.h"
-#include "platform/surface.h"
+#include "platform/sdl/surface.h"
 #include "tests/gfx/fixtures.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/session_wire.h"
+#include "platform/net/session_wire.h"
 #include "tests/net/net_machines.h"
 #include "tests/support/raw_tcp.h"
 #include "tests/support/sanitized_build.h"

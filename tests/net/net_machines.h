@@ -8,7 +8,7 @@
 
 #include "game/random.h"
 #include "net/net_table_loop.h"
-#include "platform/session_tcp.h"
+#include "platform/net/session_tcp.h"
 
 // Forwards the session's events to the game and notes every message on the way.
 class TRecordingEvents final : public ISessionEvents {

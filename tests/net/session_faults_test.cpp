@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "base/cp1251.h"
-#include "platform/session_wire.h"
+#include "platform/net/session_wire.h"
 #include "tests/support/fake_message_box.h"
 #include "tests/net/net_machines.h"
 #include "tests/support/raw_tcp.h"

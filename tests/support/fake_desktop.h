@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/link_opener.h"
-#include "platform/sound.h"
+#include "platform/api/clock.h"
+#include "platform/desktop/link_opener.h"
+#include "platform/desktop/sound.h"
 
 // Records the effects played, and counts the ticks given, instead of sounding them.
 class TFakeSound final : public ISound {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_dialog.h"
+#include "platform/dialogs/file_dialog.h"
 
 // Answers the dialogs from a queue (nothing left: cancel) and records what was asked.
 class TFakeFileDialog final : public IFileDialog {

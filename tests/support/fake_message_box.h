@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "platform/api/message_box.h"
 
 // Records every shown text instead of opening a box; installed for its own lifetime.
 class TFakeMessageBox final : public IMessageBox {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/session.h"
+#include "platform/api/session.h"
 
 // A session without a network: records what is sent, hands a send to its own member back at
 // once (as the real one does) and answers hosting and joining as told.

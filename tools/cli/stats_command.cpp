@@ -5,7 +5,7 @@
 #include <iostream>
 #include <optional>
 
-#include "platform/user_folders.h"
+#include "platform/api/user_folders.h"
 #include "records/records_csv.h"
 #include "records/records_stats.h"
 #include "records/records_store.h"

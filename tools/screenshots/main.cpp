@@ -13,9 +13,9 @@
 #include "app/main_form.h"
 #include "base/cp1251.h"
 #include "game/random.h"
-#include "platform/clock.h"
-#include "platform/file_dialog_ingame.h"
-#include "platform/silent_services.h"
+#include "platform/api/clock.h"
+#include "platform/dialogs/file_dialog_ingame.h"
+#include "platform/desktop/silent_services.h"
 #include "tools/assetgen/image_files.h"
 
 namespace {
