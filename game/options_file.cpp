@@ -94,8 +94,10 @@ std::string OptionsToIni(const TGameOptions& options, std::string_view existing)
     const std::string key(rule.Key);
     ini.SetValue(kSection, key.c_str(), std::to_string(rule.Get(options)).c_str());
   }
+  // The reader takes a leading byte-order mark off; writing it back keeps the file read the same way
+  // (a second mark, or a key line that follows it, would otherwise move to the front of the file).
   std::string text;
-  ini.Save(text);
+  ini.Save(text, /*a_bAddSignature=*/ini.IsUnicode());
   return text;
 }
 

@@ -219,6 +219,16 @@ TEST(OptionsFile, SavingKeepsOtherSectionsAndKeys) {
   EXPECT_EQ(loaded, rules);
 }
 
+TEST(OptionsFile, SavingOverAFileWithAByteOrderMarkKeepsItsMeaning) {
+  // After the mark the reader takes off, a second mark keeps this line out of any section; the
+  // section's rules are the defaults, and saving must not turn the line into a section header.
+  const std::string text = "\xEF\xBB\xBF\xEF\xBB\xBF[OPTIONS]x=1\nHOLE1SCORE2=3\n";
+  const TGameOptions loaded = OptionsFromIni(text);
+  const std::string saved = OptionsToIni(loaded, text);
+  EXPECT_EQ(saved.rfind("\xEF\xBB\xBF\xEF\xBB\xBF", 0), 0u);
+  EXPECT_EQ(OptionsFromIni(saved), loaded);
+}
+
 TEST(OptionsFile, UnwritableFileIsReportedByName) {
   TScratchDir dir;
   TFakeMessageBox box;
