@@ -2,7 +2,7 @@
 
 #include "base/cp1251.h"
 
-TGameRecorder::TGameRecorder(TRecordsStore& store, TRecordsClock clock) : FStore(store), FClock(std::move(clock)) {}
+TGameRecorder::TGameRecorder(IRecordsSink& sink, TRecordsClock clock) : FSink(sink), FClock(std::move(clock)) {}
 
 void TGameRecorder::Observe(const TGame& game, const TStepEvents& events) {
   if (events.GameStarted) Begin(game);
@@ -14,7 +14,7 @@ void TGameRecorder::Observe(const TGame& game, const TStepEvents& events) {
 void TGameRecorder::Leave() {
   if (!FPlaying) return;
   FPlaying = false;
-  FStore.LeaveGame(FGameId, FClock() - FStartedMs);
+  if (FGameId != 0) FSink.LeaveGame(FGameId, FClock() - FStartedMs);
 }
 
 void TGameRecorder::Begin(const TGame& game) {
@@ -23,12 +23,16 @@ void TGameRecorder::Begin(const TGame& game) {
   start.PackedRules = game.OptionsToString();
   start.RulesFile = FRulesFile;
   start.StartedMs = FClock();
+  std::vector<TSheetColumn> columns;
   for (int seat = 0; seat < game.Players().Count(); ++seat) {
     const TPlayer& player = game.Players().Player(seat);
-    start.Players.push_back({Utf8(player.FName), player.FKind == PlayerKindComputer, player.FLevel, player.FLocal});
+    const bool computer = player.FKind == PlayerKindComputer;
+    start.Players.push_back({Utf8(player.FName), computer, player.FLevel, player.FLocal});
+    columns.push_back({player.FName, computer, {}});
   }
-  FGameId = FStore.BeginGame(start);
-  FPlaying = FGameId != 0;
+  FSheet.Start(std::move(columns));
+  FGameId = FSink.BeginGame(start);
+  FPlaying = true;
   FStartedMs = start.StartedMs;
   FTurnNumber = 0;
   FSeat = -1;
@@ -92,7 +96,10 @@ void TGameRecorder::EndTurn(const TGame& game, TTurnEnding plain, bool won) {
   WeighPenalties(game, turn);
   for (int seat = 0; seat < game.Players().Count(); ++seat) turn.Totals.push_back(game.Players().Player(seat).Total());
   turn.DurationMs = FClock() - FStartedMs;
-  FStore.WriteTurn(FGameId, turn);
+  if (FGameId != 0) FSink.WriteTurn(FGameId, turn);
+  const TPlayer& player = game.Players().Player(FSeat);
+  FSheet.Add(FSeat, {turn.Number, player.Total(), turn.Points, !lost, player.FBolts,
+                     player.FBarrelTries, turn.Ending});
   FSeat = -1;
   if (won) FPlaying = false;
   Remember(game);

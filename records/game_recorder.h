@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "game/game_loop.h"
+#include "records/records_sink.h"
 #include "records/records_store.h"
+#include "records/score_sheet.h"
 
-// Turns a game's progress, as the headless step reports it, into the store's rows: the game
-// and its seats when it starts, a row when a turn ends, the end when it is won.
+// Turns a game's progress, as the headless step reports it, into the records' rows (the game
+// and its seats when it starts, a row when a turn ends, the end when it is won) and into the
+// score sheet, which is kept with the records off too.
 class TGameRecorder {
 public:
-  TGameRecorder(TRecordsStore& store, TRecordsClock clock = SystemClockMs);
+  explicit TGameRecorder(IRecordsSink& sink, TRecordsClock clock = SystemClockMs);
   TGameRecorder(const TGameRecorder&) = delete;
   TGameRecorder& operator=(const TGameRecorder&) = delete;
 
@@ -23,6 +26,7 @@ public:
   void Leave();
   // The record of the game in progress or just won; 0 with none or the records off.
   std::int64_t GameId() const { return FGameId; }
+  const TScoreSheet& Sheet() const { return FSheet; }
 
 private:
   // What the rules left in the game when the last turn ended, to tell this turn's ending from.
@@ -39,7 +43,7 @@ private:
   void WeighPenalties(const TGame& game, TTurnRecord& turn) const;
   void Remember(const TGame& game);
 
-  TRecordsStore& FStore;
+  IRecordsSink& FSink;
   TRecordsClock FClock;
   std::string FRulesFile;
   std::int64_t FGameId = 0;
@@ -47,6 +51,7 @@ private:
   std::int64_t FStartedMs = 0;
   int FTurnNumber = 0;
   TBefore FBefore;
+  TScoreSheet FSheet;
   // The turn in progress.
   int FSeat = -1;
   bool FEntered = false;

@@ -350,6 +350,15 @@ void TRecordsStore::FlushSums() {
   FSums.clear();
 }
 
+void TRecordsStore::Clear() {
+  Write([&] {
+    FSums.clear();
+    FDb->Execute("DELETE FROM turns; DELETE FROM seats; DELETE FROM games; DELETE FROM players; DELETE FROM rule_sets;");
+  });
+  FPlayerIds.clear();
+  FRuleSetIds.clear();
+}
+
 void TRecordsStore::LeaveGame(std::int64_t game, std::int64_t durationMs) {
   if (game == 0) return;
   Write([&] {

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "records/records_sink.h"
 #include "records/sqlite_db.h"
 
 inline constexpr const char* RecordsFileName = "records.sqlite3";
@@ -31,51 +32,9 @@ struct TRecordsStatus {
   std::string Message;  // for the log and the command line; empty with no notice
 };
 
-struct TRecordedPlayer {
-  std::string Name;  // UTF-8
-  bool Computer = false;
-  int Level = 0;
-  bool Here = true;  // plays at this machine
-};
-
-struct TGameStartRecord {
-  std::string PackedRules;
-  std::string RulesFile;
-  std::vector<TRecordedPlayer> Players;  // in seat order
-  std::int64_t StartedMs = 0;
-};
-
-// How a turn ended for the player whose turn it was, in the order the recorder weighs them.
-enum class TTurnEnding {
-  Recorded,
-  Scoreless,
-  Overshoot,  // past the turn's limit on the open barrel
-  BoltPenalty,
-  BarrelFall,
-  DumpTruck,
-  Overtaken,        // recorded, and another player was overtaken and lost points
-  EntryNotReached,  // lost before the player entered the game
-  Win,
-};
-const char* TurnEndingName(TTurnEnding ending);
-
-struct TTurnRecord {
-  int Number = 0;  // 1 for the game's first turn
-  int Seat = 0;
-  std::string Throws;  // each throw's faces as digits, throws separated by spaces: "15532 46"
-  int Points = 0;      // what the turn added before penalties; 0 for a lost turn
-  TTurnEnding Ending = TTurnEnding::Recorded;
-  // The penalties that struck the player of the turn; one turn may bring several.
-  bool BoltPenalty = false;
-  bool BarrelFall = false;
-  bool DumpTruck = false;
-  std::vector<int> Totals;      // every seat's total after the turn
-  std::int64_t DurationMs = 0;  // of the game so far; kept when the turn wins
-};
-
 // The file records.sqlite3 and its writes. Never throws: every failure becomes the status, and
 // with the records off every write is a no-op.
-class TRecordsStore {
+class TRecordsStore final : public IRecordsSink {
 public:
   // Opens or creates the file; a damaged one is moved aside first. ":memory:" keeps nothing.
   explicit TRecordsStore(const std::string& path, TRecordsClock clock = SystemClockMs);
@@ -90,11 +49,13 @@ public:
   TSqliteDb* Db() { return FStatus.On ? FDb.get() : nullptr; }
 
   // The game's row and its seats; returns its id, 0 with the records off.
-  std::int64_t BeginGame(const TGameStartRecord& start);
+  std::int64_t BeginGame(const TGameStartRecord& start) override;
   // One transaction: the turn, its seat's and game's sums and, for a win, the game's end.
-  void WriteTurn(std::int64_t game, const TTurnRecord& turn);
+  void WriteTurn(std::int64_t game, const TTurnRecord& turn) override;
   // A game left before its end.
-  void LeaveGame(std::int64_t game, std::int64_t durationMs);
+  void LeaveGame(std::int64_t game, std::int64_t durationMs) override;
+  // Empties the file: every game, player and rule set.
+  void Clear();
 
   // The rules lab's batch: the writes until EndBatch share one transaction, without the
   // foreign keys' checks.
