@@ -94,10 +94,13 @@ std::string OptionsToIni(const TGameOptions& options, std::string_view existing)
     const std::string key(rule.Key);
     ini.SetValue(kSection, key.c_str(), std::to_string(rule.Get(options)).c_str());
   }
-  // The reader takes a leading byte-order mark off; writing it back keeps the file read the same way
-  // (a second mark, or a key line that follows it, would otherwise move to the front of the file).
   std::string text;
-  ini.Save(text, /*a_bAddSignature=*/ini.IsUnicode());
+  ini.Save(text);
+  // The reader takes one leading byte-order mark off. It goes back when the file had it, and
+  // also when the text begins with those bytes anyway (a key whose name starts with them),
+  // or the reader would take them off that key and read its line another way.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (ini.IsUnicode() || text.starts_with(kByteOrderMark)) text.insert(0, kByteOrderMark);
   return text;
 }
 

@@ -219,14 +219,18 @@ TEST(OptionsFile, SavingKeepsOtherSectionsAndKeys) {
   EXPECT_EQ(loaded, rules);
 }
 
-TEST(OptionsFile, SavingOverAFileWithAByteOrderMarkKeepsItsMeaning) {
-  // After the mark the reader takes off, a second mark keeps this line out of any section; the
-  // section's rules are the defaults, and saving must not turn the line into a section header.
-  const std::string text = "\xEF\xBB\xBF\xEF\xBB\xBF[OPTIONS]x=1\nHOLE1SCORE2=3\n";
-  const TGameOptions loaded = OptionsFromIni(text);
-  const std::string saved = OptionsToIni(loaded, text);
-  EXPECT_EQ(saved.rfind("\xEF\xBB\xBF\xEF\xBB\xBF", 0), 0u);
-  EXPECT_EQ(OptionsFromIni(saved), loaded);
+TEST(OptionsFile, SavingKeepsTheMeaningOfByteOrderMarks) {
+  // The reader takes one leading mark off. In each text a key line outside any section starts
+  // with a mark; saving must not make it the first bytes of the file, where the reader would
+  // take the mark off and see a section header.
+  for (const std::string text : {"\xEF\xBB\xBF\xEF\xBB\xBF[OPTIONS]x=1\nHOLE1SCORE2=3\n",
+                                  "junk\r\n\xEF\xBB\xBF[OPTIONS]x=1\nHOLE1SCORE2=3\n"}) {
+    const TGameOptions loaded = OptionsFromIni(text);
+    EXPECT_EQ(OptionsFromIni(OptionsToIni(loaded, text)), loaded) << text;
+  }
+  // A file's own mark stays.
+  const std::string marked = OptionsToIni(TGameOptions{}, "\xEF\xBB\xBF[OPTIONS]\n");
+  EXPECT_TRUE(marked.starts_with("\xEF\xBB\xBF[OPTIONS]")) << marked;
 }
 
 TEST(OptionsFile, UnwritableFileIsReportedByName) {
