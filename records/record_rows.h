@@ -4,7 +4,21 @@
 #include <string>
 #include <vector>
 
-// The rows of a kept game, as the recorder hands them over.
+// The rows of a kept game, as the recorder hands them over, and the records' state.
+
+// What happened to the file, told once to whoever shows it; the game plays on in every case.
+enum class TRecordsNotice {
+  None,
+  MovedAside,  // damaged or unreadable: kept as records.sqlite3.damaged-…, a new file started
+  Unwritable,  // a read-only folder, a full disk or a failed write: records off for this run
+  Newer,       // written by a newer version of the game: left untouched, records off
+};
+
+struct TRecordsStatus {
+  bool On = false;
+  TRecordsNotice Notice = TRecordsNotice::None;
+  std::string Message;  // for the log and the command line; empty with no notice
+};
 
 struct TRecordedPlayer {
   std::string Name;  // UTF-8

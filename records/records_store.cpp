@@ -263,8 +263,43 @@ std::int64_t TRecordsStore::BeginGame(const TGameStartRecord& start) {
   return FStatus.On ? game : 0;
 }
 
-void TRecordsStore::WriteTurn(std::int64_t game, const TTurnRecord& turn) {
+std::int64_t TRecordsStore::ContinueGame(const TGameStartRecord& start) {
+  std::int64_t game = 0;
+  Guarded([&] {
+    game = GameBeingPlayed(start);
+    if (game == 0) return;
+    TSqliteStatement earlier = FDb->Prepare("SELECT turns, duration_ms FROM games WHERE id = ?");
+    earlier.Bind(1, game);
+    if (earlier.Step()) FEarlier[game] = {static_cast<int>(earlier.Int(0)), earlier.Int(1)};
+  });
+  return game != 0 ? game : BeginGame(start);
+}
+
+std::int64_t TRecordsStore::GameBeingPlayed(const TGameStartRecord& start) {
+  const std::int64_t game = FDb->QueryInt("SELECT max(id) FROM games WHERE state = 'playing'");
+  if (game == 0) return 0;
+  TSqliteStatement seats = FDb->Prepare(
+      "SELECT p.name, p.kind, p.level FROM seats s JOIN players p ON p.id = s.player_id "
+      "WHERE s.game_id = ? ORDER BY s.seat");
+  seats.Bind(1, game);
+  std::size_t seat = 0;
+  for (; seats.Step(); ++seat) {
+    if (seat >= start.Players.size()) return 0;
+    const TRecordedPlayer& player = start.Players[seat];
+    if (seats.Text(0) != player.Name || (seats.Text(1) == "computer") != player.Computer ||
+        seats.Int(2) != player.Level)
+      return 0;
+  }
+  return seat == start.Players.size() ? game : 0;
+}
+
+void TRecordsStore::WriteTurn(std::int64_t game, const TTurnRecord& recorded) {
   if (game == 0) return;
+  TTurnRecord turn = recorded;
+  if (const auto earlier = FEarlier.find(game); earlier != FEarlier.end()) {
+    turn.Number += earlier->second.Turns;
+    turn.DurationMs += earlier->second.DurationMs;
+  }
   Write([&] {
     const int total = turn.Seat < static_cast<int>(turn.Totals.size()) ? turn.Totals[turn.Seat] : 0;
     FStatements->InsertTurn.Bind(1, game)

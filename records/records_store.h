@@ -18,20 +18,6 @@ inline constexpr const char* RecordsFileName = "records.sqlite3";
 using TRecordsClock = std::function<std::int64_t()>;
 std::int64_t SystemClockMs();
 
-// What happened to the file, told once to whoever shows it; the game plays on in every case.
-enum class TRecordsNotice {
-  None,
-  MovedAside,  // damaged or unreadable: kept as records.sqlite3.damaged-…, a new file started
-  Unwritable,  // a read-only folder, a full disk or a failed write: records off for this run
-  Newer,       // written by a newer version of the game: left untouched, records off
-};
-
-struct TRecordsStatus {
-  bool On = false;
-  TRecordsNotice Notice = TRecordsNotice::None;
-  std::string Message;  // for the log and the command line; empty with no notice
-};
-
 // The file records.sqlite3 and its writes. Never throws: every failure becomes the status, and
 // with the records off every write is a no-op.
 class TRecordsStore final : public IRecordsSink {
@@ -50,6 +36,7 @@ public:
 
   // The game's row and its seats; returns its id, 0 with the records off.
   std::int64_t BeginGame(const TGameStartRecord& start) override;
+  std::int64_t ContinueGame(const TGameStartRecord& start) override;
   // One transaction: the turn, its seat's and game's sums and, for a win, the game's end.
   void WriteTurn(std::int64_t game, const TTurnRecord& turn) override;
   // A game left before its end.
@@ -93,6 +80,8 @@ private:
   std::int64_t RuleSetId(const std::string& packed, const std::string& file);
   std::int64_t PlayerId(const TRecordedPlayer& player);
   void FinishGame(std::int64_t game, const TTurnRecord& turn);
+  // The last game still being played, when its seats hold these players; 0 otherwise.
+  std::int64_t GameBeingPlayed(const TGameStartRecord& start);
   void AddSums(std::int64_t game, const TTurnRecord& turn);
   void FlushSums();
 
@@ -103,6 +92,12 @@ private:
   std::unique_ptr<TStatements> FStatements;
   bool FBatch = false;
   std::map<std::int64_t, TGameSums> FSums;
+  // A continued game's turns and time before this run, added to what the recorder counts anew.
+  struct TEarlier {
+    int Turns = 0;
+    std::int64_t DurationMs = 0;
+  };
+  std::map<std::int64_t, TEarlier> FEarlier;
   // Ids already in the file, so that the lab's games look each up once.
   std::map<std::tuple<std::string, bool, int>, std::int64_t> FPlayerIds;
   std::map<std::pair<std::string, std::string>, std::int64_t> FRuleSetIds;
