@@ -69,6 +69,10 @@ void TfmMain::FormCreate() {
                                                         [this](const TDrawOver& drawOver) { PaintUnder(drawOver); });
   FDialogFolder = FServices.UserDataFolder.empty() ? FServices.Folder : FServices.UserDataFolder;
   if (!FServices.UserDataFolder.empty()) FAutosave = TAutosave(FServices.UserDataFolder + "/" + AutosaveFileName);
+  FRecords = std::make_unique<TRecordsKeeper>(
+      FServices.UserDataFolder.empty() ? std::string(":memory:") : FServices.UserDataFolder + "/" + RecordsFileName);
+  FRecorder = std::make_unique<TGameRecorder>(*FRecords);
+  FRecorder->SetRulesFile(std::filesystem::path(FOptionsFile).filename().string());
   // A message box or dialog holds the thread: a signal can no longer end the program cleanly,
   // so the game is kept first, and nothing is polled, so the other machines of a network game
   // are told not to take the silence for leaving. The window is painted as it stands now, so
@@ -94,7 +98,9 @@ TScreenContext TfmMain::ScreenContext() {
           .Letters = FLetters,
           .Buttons = *FMenuButtons,
           .DialogFolder = FDialogFolder,
-          .NetworkAddress = FServices.NetworkAddress};
+          .NetworkAddress = FServices.NetworkAddress,
+          .Records = *FRecords,
+          .ScoreSheet = FRecorder->Sheet()};
 }
 
 void TfmMain::UseSession(std::unique_ptr<ISession> session) {
@@ -103,8 +109,7 @@ void TfmMain::UseSession(std::unique_ptr<ISession> session) {
   FLoop = std::make_unique<TNetTableLoop>(*FGame, *FSession);
   // What the session's messages bring about between ticks sounds as it would in a step.
   FLoop->SetEventSink([this](const TStepEvents& events) {
-    PlayStepSounds(events);
-    if (ChangesSavedGame(events)) FAutosave.Keep(*FGame);
+    StepHappened(events);
     FInvalidated = true;
   });
   FLoop->SetAlertSink([this](const std::string& text) { FServices.Messages.Show(text); });
@@ -123,7 +128,7 @@ void TfmMain::FormShow() {
     if (loading.QuitRequested()) Close();
   }
   if (FLoadError != 0) ReportLoadError();
-  if (FLoadError == 0) FAutosave.Restore(*FGame);
+  if (FLoadError == 0 && FAutosave.Restore(*FGame)) FRecorder->ExpectKeptGame();
   FGame->ResetDice(true);
   FGame->UpdateButtons();
   // After a failed load nothing is painted before the first tick closes the window.
@@ -243,6 +248,7 @@ void TfmMain::FormDestroy() {
   FDestroyed = true;
   if (!FServices.UserSettingsFolder.empty()) WriteWindowPlacement(FServices.UserSettingsFolder, FWindow.Placement());
   FAutosave.Keep(*FGame);
+  FRecorder->Leave();
   SetBeforeModal(nullptr);
   FSession->Close();
   FTimerEnabled = false;

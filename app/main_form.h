@@ -27,6 +27,8 @@
 #include "platform/desktop/gl_canvas.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_events.h"
+#include "records/game_recorder.h"
+#include "records/records_keeper.h"
 
 class IClock;
 class ILinkOpener;
@@ -182,7 +184,12 @@ private:
 
   void Dispatch(const SDL_Event& event);
   void ReportLoadError() const;
+  // What a step brought about, from the table's step or from the network between ticks:
+  // sounds, the kept game, the records.
+  void StepHappened(const TStepEvents& events);
   void PlayStepSounds(const TStepEvents& events);
+  // The records' notices and the records a win broke, into the panel.
+  void TellRecords();
   // The table screen and the banner into DXDraw, then the banner's animation (table_screen.cpp).
   void PaintTable();
   // Whether the painted surfaces and the dice make a frame other than the one on the screen.
@@ -216,6 +223,12 @@ private:
   std::string FDialogFolder;           // where the file dialogs open
   std::string FOptionsFile;            // the rule set named by the settings file
   TAutosave FAutosave{std::string()};  // the local game in progress, kept on every change
+  // Every game played here, in records.sqlite3 beside the kept game (in memory when nothing
+  // is kept), and the recorder that feeds it and keeps the score sheet.
+  std::unique_ptr<TRecordsKeeper> FRecords;
+  std::unique_ptr<TGameRecorder> FRecorder;
+  int FRecordsNewsDelay = 0;  // ticks the win's congratulation stays before the records' news
+  TRecordsBroken FRecordsNews;
   std::unique_ptr<IFileDialog> FFileDialogs;
   std::unique_ptr<TInGameMessageBox> FInGameMessages;
   TLoadTimes FLoadTimes;

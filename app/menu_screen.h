@@ -10,11 +10,13 @@
 #include "platform/sdl/surface.h"
 
 class ILinkOpener;
+class IRecordsAccess;
 class IMessageBox;
 class ISession;
 class TGame;
 class TLettersCollection;
 class TNetTableLoop;
+class TScoreSheet;
 class TSefraButtonCollection;
 class TSurfaceSortCollection;
 struct TFileDialogRequest;
@@ -47,6 +49,9 @@ struct TScreenContext {
   const std::string& DialogFolder;  // where the file dialogs open
   // This machine's address for the players who join it; empty: looked up.
   const std::string& NetworkAddress;
+  // The kept games' figures, and the score sheet of the game in progress or the last one.
+  IRecordsAccess& Records;
+  const TScoreSheet& ScoreSheet;
 };
 
 // A screen of the menu overlay. It keeps its state between openings; the window holds only

@@ -2,6 +2,7 @@
 // sounds of the game and the paint of the table with its banner.
 #include "app/main_form.h"
 #include "app/table_zones.h"
+#include "records/records_messages.h"
 #include "game/table_view.h"
 #include "platform/api/clock.h"
 #include "platform/desktop/link_opener.h"
@@ -23,10 +24,27 @@ void TfmMain::TableStep() {
   MenuStep();
   const TStepEvents events = FLoop->TableStep();
   if (events.MenuRequested) SetScreen(TScreenKind::skMainMenu);
-  PlayStepSounds(events);
+  StepHappened(events);
   FServices.Sound.Tick();
-  if (ChangesSavedGame(events)) FAutosave.Keep(*FGame);
+  TellRecords();
   FInvalidated = true;
+}
+
+void TfmMain::StepHappened(const TStepEvents& events) {
+  PlayStepSounds(events);
+  if (ChangesSavedGame(events)) FAutosave.Keep(*FGame);
+  FRecorder->Observe(*FGame, events);
+  if (events.GameStarted || events.GameLoaded) FRecordsNewsDelay = 0;
+}
+
+// A broken record is told once the win's congratulation has been read.
+void TfmMain::TellRecords() {
+  if (const auto notice = FRecords->TakeNotice()) FGame->SetMessage(RecordsNoticeText(notice->Notice));
+  if (const auto broken = FRecords->TakeBroken()) {
+    FRecordsNews = *broken;
+    FRecordsNewsDelay = RecordsNewsDelayTicks;
+  }
+  if (FRecordsNewsDelay > 0 && --FRecordsNewsDelay == 0) FGame->SetMessage(RecordsBrokenText(FRecordsNews));
 }
 
 // Several dice touching down on one step give one sound.

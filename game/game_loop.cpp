@@ -29,6 +29,7 @@ TStepEvents TGameLoop::TableStep() {
 void TGameLoop::GameStep(TStepEvents& events) {
   // A press decided before a load was for another game.
   if (FGame.TakeLoadedGame()) {
+    events.GameLoaded = true;
     FAutoPressDelay = 0;
     ScheduleComputerMove();
   }

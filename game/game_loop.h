@@ -10,6 +10,7 @@ struct TStepEvents {
   int SettledDice = 0;          // how many dice it had
   TThrowOutcome Outcome = TThrowOutcome::Scored;  // what the rules made of it; Zero: sound 1
   bool GameStarted = false;     // sound 2
+  bool GameLoaded = false;      // a saved game was put on the table (a load, the kept game)
   bool GameWon = false;         // recording the turn won the game (sound 3)
   bool TurnRecorded = false;
   bool TurnPassed = false;      // the pass delay ran out and the next player has the turn

@@ -1,11 +1,13 @@
 #include "records/game_recorder.h"
 
+#include <utility>
+
 #include "base/cp1251.h"
 
 TGameRecorder::TGameRecorder(IRecordsSink& sink, TRecordsClock clock) : FSink(sink), FClock(std::move(clock)) {}
 
 void TGameRecorder::Observe(const TGame& game, const TStepEvents& events) {
-  if (events.GameStarted) Begin(game);
+  if (events.GameStarted || events.GameLoaded) Begin(game, !events.GameStarted);
   if (!FPlaying) return;
   if (events.Settled && events.Outcome != TThrowOutcome::NoTurn) ThrowSettled(game, events);
   if (events.TurnRecorded && FSeat >= 0) EndTurn(game, TTurnEnding::Recorded, events.GameWon);
@@ -17,8 +19,10 @@ void TGameRecorder::Leave() {
   if (FGameId != 0) FSink.LeaveGame(FGameId, FClock() - FStartedMs);
 }
 
-void TGameRecorder::Begin(const TGame& game) {
+void TGameRecorder::Begin(const TGame& game, bool loaded) {
   Leave();
+  const bool keptGame = loaded && std::exchange(FKeptGameNext, false);
+  FGameId = 0;
   TGameStartRecord start;
   start.PackedRules = game.OptionsToString();
   start.RulesFile = FRulesFile;
@@ -31,8 +35,9 @@ void TGameRecorder::Begin(const TGame& game) {
     columns.push_back({player.FName, computer, {}});
   }
   FSheet.Start(std::move(columns));
-  FGameId = FSink.BeginGame(start);
-  FPlaying = true;
+  FPlaying = !game.GameOver();
+  if (!FPlaying) return;
+  FGameId = keptGame ? FSink.ContinueGame(start) : FSink.BeginGame(start);
   FStartedMs = start.StartedMs;
   FTurnNumber = 0;
   FSeat = -1;

@@ -20,6 +20,8 @@ public:
 
   // The rule-set file the next game is kept under.
   void SetRulesFile(std::string name) { FRulesFile = std::move(name); }
+  // The next game loaded is the kept game of the last run: it continues its record.
+  void ExpectKeptGame() { FKeptGameNext = true; }
   // After every table step of the game.
   void Observe(const TGame& game, const TStepEvents& events);
   // The game in progress was left (a new or loaded game, the program closing): kept unfinished.
@@ -36,7 +38,9 @@ private:
     std::vector<int> BarrelFalls;
   };
 
-  void Begin(const TGame& game);
+  // A game on the table from now on: a new one, or a loaded one (kept as new unless it is the
+  // kept game), or none when the loaded game is already over.
+  void Begin(const TGame& game, bool loaded);
   void ThrowSettled(const TGame& game, const TStepEvents& events);
   void EndTurn(const TGame& game, TTurnEnding plain, bool won);
   // The penalties that struck the player of the turn, and the ending they make of it.
@@ -48,6 +52,7 @@ private:
   std::string FRulesFile;
   std::int64_t FGameId = 0;
   bool FPlaying = false;
+  bool FKeptGameNext = false;
   std::int64_t FStartedMs = 0;
   int FTurnNumber = 0;
   TBefore FBefore;
