@@ -102,12 +102,24 @@ void TGameRecorder::EndTurn(const TGame& game, TTurnEnding plain, bool won) {
   for (int seat = 0; seat < game.Players().Count(); ++seat) turn.Totals.push_back(game.Players().Player(seat).Total());
   turn.DurationMs = FClock() - FStartedMs;
   if (FGameId != 0) FSink.WriteTurn(FGameId, turn);
-  const TPlayer& player = game.Players().Player(FSeat);
-  FSheet.Add(FSeat, {turn.Number, player.Total(), turn.Points, !lost, player.FBolts,
-                     player.FBarrelTries, turn.Ending});
+  WriteSheet(game, turn, !lost);
   FSeat = -1;
   if (won) FPlaying = false;
   Remember(game);
+}
+
+void TGameRecorder::WriteSheet(const TGame& game, const TTurnRecord& turn, bool scored) {
+  for (int seat = 0; seat < game.Players().Count(); ++seat) {
+    const TPlayer& player = game.Players().Player(seat);
+    const std::size_t at = static_cast<std::size_t>(seat);
+    const int before = at < FBefore.Totals.size() ? FBefore.Totals[at] : 0;
+    const bool own = seat == turn.Seat;
+    if (!own && player.Total() == before) continue;
+    TSheetEntry entry{turn.Number, player.Total(), own ? turn.Points : player.Total() - before, own && scored,
+                      player.FBolts, player.FBarrelTries, turn.Ending};
+    entry.ByOther = !own;
+    FSheet.Add(seat, entry);
+  }
 }
 
 void TGameRecorder::Remember(const TGame& game) {

@@ -45,6 +45,8 @@ private:
   void EndTurn(const TGame& game, TTurnEnding plain, bool won);
   // The penalties that struck the player of the turn, and the ending they make of it.
   void WeighPenalties(const TGame& game, TTurnRecord& turn) const;
+  // The turn's line on the score sheet, and the lines of the others it cost points.
+  void WriteSheet(const TGame& game, const TTurnRecord& turn, bool scored);
   void Remember(const TGame& game);
 
   IRecordsSink& FSink;

@@ -15,6 +15,9 @@ struct TSheetEntry {
   int Bolts = 0;        // the player's bolts after the turn
   int BarrelTries = 0;  // the player's tries on the barrel after the turn; 0 off the barrel
   TTurnEnding Ending = TTurnEnding::Recorded;
+  // Not the player's own turn: another's cost the player points (overtaken, pushed off the
+  // barrel), written down as on paper so that the column ends with the table's total.
+  bool ByOther = false;
 };
 
 struct TSheetColumn {

@@ -166,3 +166,58 @@ TEST(GameRecorder, ALeftGameIsKeptUnfinished) {
   recorder.Leave();
   EXPECT_EQ(db.QueryInt("SELECT COUNT(*) FROM games WHERE state = 'unfinished'"), 2);
 }
+
+// The score sheet follows the table turn by turn, and a restored kept game goes on in the same
+// record.
+TEST(GameRecorder, TheScoreSheetFollowsTheTableAndAKeptGameItsRecord) {
+  TScratchDir dir;
+  TRecordsStore store(dir.File(RecordsFileName));
+  TGameRecorder recorder(store);
+  TGame game;
+  game.SetUnwatched(true);
+  for (const char* name : {"Anna", "Boris", "Vera"}) {
+    TPlayer player;
+    player.FName = name;
+    player.FKind = PlayerKindComputer;
+    game.AddPlayer(player);
+  }
+  game.UpdateButtons();
+  TGameLoop loop(game, {.ComputerPressDelay = 1, .CutPassDelay = true, .FastForwardDice = true});
+  loop.PressButton(TTableButtons::Start);
+  int turns = 0;
+  int lost = 0;
+  for (int tick = 0; tick < 200000 && turns < 30; ++tick) {
+    const TStepEvents events = loop.TableStep();
+    recorder.Observe(game, events);
+    const bool lostTurn = events.Settled && events.Outcome != TThrowOutcome::Scored && events.Outcome != TThrowOutcome::NoTurn;
+    if (events.TurnRecorded || lostTurn) ++turns;
+    if (lostTurn) ++lost;
+    if (events.TurnRecorded || lostTurn) {
+      // Every column ends with the total the table shows; a player's own turns are one line each.
+      int sheetTurns = 0;
+      for (int seat = 0; seat < 3; ++seat) {
+        const TSheetColumn& column = recorder.Sheet().Columns()[seat];
+        for (const TSheetEntry& entry : column.Entries) sheetTurns += entry.ByOther ? 0 : 1;
+        const int total = column.Entries.empty() ? 0 : column.Entries.back().Total;
+        ASSERT_EQ(total, game.Players().Player(seat).Total()) << "turn " << turns << ", seat " << seat;
+      }
+      ASSERT_EQ(sheetTurns, turns);
+    }
+  }
+  int dashes = 0;
+  for (const TSheetColumn& column : recorder.Sheet().Columns())
+    for (const TSheetEntry& entry : column.Entries) dashes += entry.Scored || entry.ByOther ? 0 : 1;
+  EXPECT_EQ(dashes, lost);
+  EXPECT_EQ(recorder.Sheet().Columns()[1].Name, "Boris");
+
+  // The program ends without leaving the game (killed); the next one restores the kept game.
+  const std::int64_t first = recorder.GameId();
+  TGameRecorder next(store);
+  next.ExpectKeptGame();
+  next.Observe(game, TStepEvents{.GameLoaded = true});
+  EXPECT_EQ(next.GameId(), first);
+  // A game loaded from a file is a record of its own.
+  TGameRecorder other(store);
+  other.Observe(game, TStepEvents{.GameLoaded = true});
+  EXPECT_NE(other.GameId(), first);
+}
