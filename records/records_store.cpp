@@ -276,7 +276,9 @@ std::int64_t TRecordsStore::ContinueGame(const TGameStartRecord& start) {
 }
 
 std::int64_t TRecordsStore::GameBeingPlayed(const TGameStartRecord& start) {
-  const std::int64_t game = FDb->QueryInt("SELECT max(id) FROM games WHERE state = 'playing'");
+  // Closing the program left the game unfinished; the game killed with it is still playing.
+  const std::int64_t game =
+      FDb->QueryInt("SELECT id FROM games WHERE id = (SELECT max(id) FROM games) AND state <> 'won'");
   if (game == 0) return 0;
   TSqliteStatement seats = FDb->Prepare(
       "SELECT p.name, p.kind, p.level FROM seats s JOIN players p ON p.id = s.player_id "
@@ -290,7 +292,9 @@ std::int64_t TRecordsStore::GameBeingPlayed(const TGameStartRecord& start) {
         seats.Int(2) != player.Level)
       return 0;
   }
-  return seat == start.Players.size() ? game : 0;
+  if (seat != start.Players.size()) return 0;
+  FDb->Execute("UPDATE games SET state = 'playing' WHERE id = " + std::to_string(game));
+  return game;
 }
 
 void TRecordsStore::WriteTurn(std::int64_t game, const TTurnRecord& recorded) {
@@ -396,6 +400,7 @@ void TRecordsStore::Clear() {
 
 void TRecordsStore::LeaveGame(std::int64_t game, std::int64_t durationMs) {
   if (game == 0) return;
+  if (const auto earlier = FEarlier.find(game); earlier != FEarlier.end()) durationMs += earlier->second.DurationMs;
   Write([&] {
     FlushSums();
     FStatements->LeaveGame.Bind(1, durationMs).Bind(2, game).Run();

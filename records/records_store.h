@@ -80,7 +80,8 @@ private:
   std::int64_t RuleSetId(const std::string& packed, const std::string& file);
   std::int64_t PlayerId(const TRecordedPlayer& player);
   void FinishGame(std::int64_t game, const TTurnRecord& turn);
-  // The last game still being played, when its seats hold these players; 0 otherwise.
+  // The file's last game, not won, when its seats hold these players: being played again. 0
+  // otherwise.
   std::int64_t GameBeingPlayed(const TGameStartRecord& start);
   void AddSums(std::int64_t game, const TTurnRecord& turn);
   void FlushSums();

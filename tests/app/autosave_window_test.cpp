@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "game/message_texts.h"
+#include "records/records_store.h"
 #include "tests/app/table_presses.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/scratch_dir.h"
@@ -122,3 +123,51 @@ TEST_F(AutosaveWindow, AnEmptyTableLeavesNothingAndTestsWindowsKeepNothing) {
 }
 
 }  // namespace
+
+// Every turn goes into the records beside the kept game; the game closed and restored on the
+// next start goes on in the same record.
+TEST_F(AutosaveWindow, TheRecordsFollowTheKeptGameAcrossStarts) {
+  const auto recorded = [&](const char* sql) {
+    TSqliteDb db((User.Path() / RecordsFileName).string(), false);
+    return db.QueryInt(sql);
+  };
+  // Ticks until the turn has passed `turns` times.
+  const auto playTurns = [](TfmMain& form, int turns) {
+    int passed = 0;
+    int current = form.Game().CurrentPlayerIndex();
+    for (int tick = 0; tick < 40000 && passed < turns; ++tick) {
+      form.TickWithoutPaint();
+      if (form.Game().CurrentPlayerIndex() != current) {
+        current = form.Game().CurrentPlayerIndex();
+        ++passed;
+      }
+    }
+    ASSERT_EQ(passed, turns);
+  };
+  {
+    auto form = Started();
+    ArrangeGame(*form, [](TGame& game) {
+      for (const char* name : {"A", "B"}) {
+        TPlayer player;
+        player.FName = name;
+        player.FKind = PlayerKindComputer;
+        game.AddPlayer(player);
+      }
+      game.UpdateButtons();
+    });
+    Click(*form, TTableButtons::Start);
+    playTurns(*form, 4);
+    form->FormKeyDown(27);
+  }
+  EXPECT_EQ(recorded("SELECT COUNT(*) FROM games WHERE state = 'unfinished'"), 1);
+  const std::int64_t turnsBefore = recorded("SELECT COUNT(*) FROM turns");
+  EXPECT_GE(turnsBefore, 3);
+  {
+    auto again = Started();
+    playTurns(*again, 2);
+    again->FormKeyDown(27);
+  }
+  EXPECT_EQ(recorded("SELECT COUNT(*) FROM games"), 1);
+  EXPECT_GT(recorded("SELECT COUNT(*) FROM turns"), turnsBefore);
+  EXPECT_EQ(recorded("SELECT MAX(number) = COUNT(*) FROM turns"), 1);
+}

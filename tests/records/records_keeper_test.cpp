@@ -59,11 +59,12 @@ TEST(RecordsKeeper, AKeptGameContinuesItsRecord) {
   TScratchDir dir;
   const std::string path = dir.File(RecordsFileName);
   {
-    // The program stops mid-game: the game is still being played.
+    // The program is closed mid-game: the game is left unfinished, and kept for the next start.
     TRecordsKeeper keeper(path);
     const std::int64_t game = keeper.BeginGame(FixtureStart({"Anna", "Boris"}));
     keeper.WriteTurn(game, FixtureTurn(1, 0, 600, {600, 0}));
     keeper.WriteTurn(game, FixtureTurn(2, 1, 300, {600, 300}));
+    keeper.LeaveGame(game, 5000);
   }
   {
     TRecordsKeeper keeper(path);
@@ -73,8 +74,9 @@ TEST(RecordsKeeper, AKeptGameContinuesItsRecord) {
   EXPECT_EQ(Count(path, "SELECT COUNT(*) FROM games"), 1);
   EXPECT_EQ(Count(path, "SELECT MAX(number) FROM turns"), 3);
   EXPECT_EQ(Count(path, "SELECT turns FROM games WHERE state = 'won'"), 3);
+  EXPECT_GE(Count(path, "SELECT duration_ms FROM games"), 5000);
 
-  // Other players, or no game being played: a new record.
+  // A won game, or other players: a new record.
   TRecordsKeeper keeper(path);
   keeper.ContinueGame(FixtureStart({"Anna", "Robot"}));
   keeper.Flush();
