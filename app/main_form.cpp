@@ -227,6 +227,11 @@ void TfmMain::FormKeyDown(int key) {
     return;
   }
   if (key == RulesPageKey) FServices.Links.Open(RulesPageFile);
+  if (key == ScoreSheetKey) {
+    FScreens->Statistics.ShowSheetFromTable();
+    SetScreen(TScreenKind::skStatistics);
+    return;
+  }
   // The loop refuses as for a click: a disabled button, the turn buttons on a computer's turn.
   if (const auto button = TableButtonOfKey(key)) FLoop->PressButton(*button);
 }

@@ -18,13 +18,14 @@ namespace {
 
 using enum TMainMenuButton;
 
-constexpr TMenuButtonTable<TMainMenuButton, 7> kMainMenuButtons{{
+constexpr TMenuButtonTable<TMainMenuButton, 8> kMainMenuButtons{{
     {BackToTable, "BT_OK", "BT_OK|BT1_OK|BT2_OK", 202, 38},
     {Players, "BT_PLAYERS", "BT_PLAYERS1|BT_PLAYERS2|BT_PLAYERS3", 202, 72, TWidgetState::wsDisabled},
     {Options, "BT_OPTIONS", "BT_OPTIONS1|BT_OPTIONS2|BT_OPTIONS3", 202, 106, TWidgetState::wsDisabled},
     {SaveGame, "BT_SAVE", "BT_SAVE1|BT_SAVE2|BT_SAVE3", 202, 140, TWidgetState::wsDisabled},
     {LoadGame, "BT_LOAD", "BT_LOAD1|BT_LOAD2|BT_LOAD3", 202, 174, TWidgetState::wsDisabled},
     {Network, "BT_NET", "BT_NET1|BT_NET2|BT_NET3", 202, 208},
+    {Statistics, "BT_STATS", "BT_STATS1|BT_STATS2|BT_STATS3", 202, 242},
     CloseBoxPlace(Close, 286, 6),
 }};
 static_assert(InEnumeratorOrder(kMainMenuButtons));
@@ -75,6 +76,7 @@ void TMainMenuScreen::Step() {
       case Players: target = TScreenKind::skPlayers; break;
       case Options: target = TScreenKind::skOptions; break;
       case Network: target = TScreenKind::skNetwork; break;
+      case Statistics: target = TScreenKind::skStatistics; break;
     }
   });
   if (target) Host.SetScreen(*target);

@@ -18,7 +18,7 @@ struct TMainMenuZones {
 };
 
 // The main menu's buttons, by what they do.
-enum class TMainMenuButton { BackToTable, Players, Options, SaveGame, LoadGame, Network, Close };
+enum class TMainMenuButton { BackToTable, Players, Options, SaveGame, LoadGame, Network, Statistics, Close };
 
 // The main menu: the way to the other screens, saving and loading a game, the version and
 // the credit lines.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/level_names.h"
 #include "app/menu_buttons.h"
 #include "game/computer_player.h"
 #include "game/game.h"
@@ -35,13 +36,6 @@ constexpr std::uint8_t kEnter = 13;
 // The levels the level line offers: normal, risky, strong.
 constexpr int kChoosableLevels = ComputerLevelStrong + 1;
 
-// A computer's level, in full for the new player's line, cut short to fit the list's column.
-// A level past the strong one (only from a file or another program) plays as the risky one.
-std::string LevelName(std::uint8_t level, bool full) {
-  if (level == ComputerLevelNormal) return Cp1251(full ? "НОРМАЛЬНЫЙ" : "норм");
-  if (level == ComputerLevelStrong) return Cp1251(full ? "СИЛЬНЫЙ" : "сила");
-  return Cp1251(full ? "РИСКОВЫЙ" : "риск");
-}
 constexpr std::size_t kNameLength = 9;
 
 bool NameTaken(const TPlayers& players, const std::string& name) {
@@ -207,7 +201,7 @@ void TPlayersScreen::Paint(TSurface& overlay) {
     text(Z::NameColumn, y, prefix + player.FName);
     text(Z::KindColumn, y, prefix + Cp1251(player.FKind == 0 ? "человек" : "компьютер"), TLetterAlign::laCenter);
     if (player.FKind == 0) text(Z::LevelColumn, y, prefix + "---");
-    if (player.FKind == PlayerKindComputer) text(Z::LevelColumn, y, prefix + LevelName(player.FLevel, false));
+    if (player.FKind == PlayerKindComputer) text(Z::LevelColumn, y, prefix + ComputerLevelName(player.FLevel, false));
   }
   const bool caretShown = FCaretPhase >= 0 && FCaretPhase <= kCaretShownUpTo;
   text(Z::NameText.X, Z::NameText.Y, FNewPlayerName + (caretShown ? "_" : ""));
@@ -216,7 +210,7 @@ void TPlayersScreen::Paint(TSurface& overlay) {
     text(Z::LevelText.X, Z::LevelText.Y, "---");
   } else if (FNewPlayerKind == 1) {
     text(Z::KindText.X, Z::KindText.Y, Cp1251("КОМПЬЮТЕР"));
-    text(Z::LevelText.X, Z::LevelText.Y, LevelName(FNewPlayerLevel, true));
+    text(Z::LevelText.X, Z::LevelText.Y, ComputerLevelName(FNewPlayerLevel, true));
   }
   Buttons.Draw(overlay, 0, 0);
 }

@@ -26,3 +26,6 @@ inline std::optional<TTableButtons::TIndex> TableButtonOfKey(int virtualKey) {
 
 // F1 opens the rules page, as the main menu's link does.
 inline constexpr int RulesPageKey = VkF1;
+
+// S opens the score sheet of the game, and its «Готово» comes back to the table.
+inline constexpr int ScoreSheetKey = VkS;

@@ -22,3 +22,9 @@ double ChiSquareSurvival5(double x) {
                       std::sqrt(2 / std::numbers::pi) * std::exp(-x / 2) * (root + x * root / 3);
   return std::fmin(1.0, std::fmax(0.0, tail));
 }
+
+TFairness JudgeFairness(std::int64_t throws, double pValue) {
+  if (throws < FairnessMinThrows) return TFairness::TooFewThrows;
+  if (pValue >= 0.05) return TFairness::Fair;
+  return pValue >= 0.001 ? TFairness::Uneven : TFairness::Unfair;
+}

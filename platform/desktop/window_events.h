@@ -21,6 +21,7 @@ inline constexpr int VkLeft = 0x25;
 inline constexpr int VkUp = 0x26;
 inline constexpr int VkRight = 0x27;
 inline constexpr int VkDown = 0x28;
+inline constexpr int VkS = 0x53;
 inline constexpr int VkF1 = 0x70;
 inline constexpr int VkF2 = 0x71;
 inline constexpr int VkF10 = 0x79;

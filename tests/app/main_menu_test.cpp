@@ -15,7 +15,7 @@ TEST_F(MainMenuTest, OpensCentredWithItsButtonsAndShowsOverTheTable) {
   EXPECT_EQ(Form->MenuBounds().Top, 5);
   EXPECT_EQ(Form->MenuBounds().Width, 310);
   EXPECT_EQ(Form->MenuBounds().Height, 363);
-  ASSERT_EQ(Form->MenuButtons().Count(), 7);
+  ASSERT_EQ(Form->MenuButtons().Count(), 8);
   EXPECT_EQ(Form->MenuButtons().GetName(static_cast<int>(TMainMenuButton::Network)), "BT_NET");
   Ticks(1);
   const TSurface* menu = Form->Sprites().FindSurface("MENU2");
@@ -57,7 +57,8 @@ TEST_F(MainMenuTest, ButtonsLeadToTheirScreens) {
   };
   using enum TMainMenuButton;
   for (const TCase& c :
-       {TCase{BackToTable, skTable}, TCase{Close, skTable}, TCase{Players, skPlayers}, TCase{Options, skOptions}}) {
+       {TCase{BackToTable, skTable}, TCase{Close, skTable}, TCase{Players, skPlayers}, TCase{Options, skOptions},
+        TCase{Statistics, skStatistics}}) {
     Form->SetScreen(skMainMenu);
     Click(c.Button);
     EXPECT_EQ(Form->CurrentScreen(), c.Screen) << static_cast<int>(c.Button);

@@ -128,14 +128,14 @@ TEST_F(MenuFocusTest, EachScreenHasItsOrderWhichTabWrapsAndShiftTabAndTheArrowsF
   const std::vector<TCase> cases{
       {"main menu, no game to save",
        [this] { Open(skMainMenu); },
-       {"BT_OK", "BT_PLAYERS", "BT_OPTIONS", "BT_LOAD", "BT_NET", "author", "rules page", "BT_CLOSE"}},
+       {"BT_OK", "BT_PLAYERS", "BT_OPTIONS", "BT_LOAD", "BT_NET", "BT_STATS", "author", "rules page", "BT_CLOSE"}},
       {"main menu, a game running",
        [this] {
          AddPlayers(2);
          ArrangeGame(*Form, [](TGame& game) { game.StartGame(); });
          Open(skMainMenu);
        },
-       {"BT_OK", "BT_PLAYERS", "BT_OPTIONS", "BT_SAVE", "BT_LOAD", "BT_NET", "author", "rules page", "BT_CLOSE"}},
+       {"BT_OK", "BT_PLAYERS", "BT_OPTIONS", "BT_SAVE", "BT_LOAD", "BT_NET", "BT_STATS", "author", "rules page", "BT_CLOSE"}},
       {"players, none yet", [this] { Open(skPlayers); }, {"name", "kind", "BT_OK", "BT_ADD", "BT_CLOSE"}},
       {"players, two listed, a computer to add",
        [this] {

@@ -24,3 +24,20 @@ TEST(ChiSquare, StatisticOfKnownCounts) {
   EXPECT_DOUBLE_EQ(FairDieChiSquare({0, 0, 0, 0, 0, 60}), 300.0);
   EXPECT_NEAR(ChiSquareSurvival5(FairDieChiSquare({120, 80, 110, 90, 100, 100})), 0.0752, 1e-4);
 }
+
+TEST(ChiSquare, FairnessInWords) {
+  const struct {
+    std::int64_t Throws;
+    std::array<std::int64_t, 6> Counts;
+    TFairness Expected;
+  } cases[] = {
+      {0, {0, 0, 0, 0, 0, 0}, TFairness::TooFewThrows},
+      // Lopsided, but six throws tell nothing.
+      {6, {0, 0, 0, 0, 0, 6}, TFairness::TooFewThrows},
+      {600, {120, 80, 110, 90, 100, 100}, TFairness::Fair},     // p 0.075
+      {600, {130, 75, 110, 85, 100, 100}, TFairness::Uneven},   // p 0.004
+      {600, {150, 60, 110, 80, 100, 100}, TFairness::Unfair},   // p below 0.001
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(JudgeFairness(c.Throws, ChiSquareSurvival5(FairDieChiSquare(c.Counts))), c.Expected) << c.Throws;
+}

@@ -17,6 +17,7 @@ constexpr TScreenKind ScreenOf(TMainMenuButton) { return TScreenKind::skMainMenu
 constexpr TScreenKind ScreenOf(TPlayersButton) { return TScreenKind::skPlayers; }
 constexpr TScreenKind ScreenOf(TOptionsButton) { return TScreenKind::skOptions; }
 constexpr TScreenKind ScreenOf(TNetworkButton) { return TScreenKind::skNetwork; }
+constexpr TScreenKind ScreenOf(TStatisticsButton) { return TScreenKind::skStatistics; }
 
 // The open screen's button of an enumerator, as the player sees it; null while another
 // screen is open.

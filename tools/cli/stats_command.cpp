@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/api/user_folders.h"
+#include "records/chi_square.h"
 #include "records/records_csv.h"
 #include "records/records_stats.h"
 #include "records/records_store.h"
@@ -21,6 +22,16 @@ std::string DefaultRecordsFile() {
     return std::string(value != nullptr ? value : "");
   });
   return (std::filesystem::path(folders.Data) / RecordsFileName).string();
+}
+
+const char* FairnessWords(TFairness fairness) {
+  switch (fairness) {
+    case TFairness::TooFewThrows: return "too few throws to tell";
+    case TFairness::Fair: return "nothing suggests unfair dice";
+    case TFairness::Uneven: return "fair dice would seldom come up this unevenly";
+    case TFairness::Unfair: return "fair dice would almost never come up this unevenly";
+  }
+  return "";
 }
 
 std::string Number(double value, int digits) {
@@ -120,9 +131,7 @@ void PrintText(const TRecordsStats& stats) {
   }
   std::cout << "\nfairness: chi-square " << Number(stats.Faces.ChiSquare, 2)
             << ", p = " << Number(stats.Faces.PValue, 4) << " ("
-            << (stats.Faces.PValue >= 0.05 ? "nothing suggests unfair dice"
-                                           : "fair dice would seldom come up this unevenly")
-            << ")\n";
+            << FairnessWords(JudgeFairness(stats.Faces.Throws, stats.Faces.PValue)) << ")\n";
 }
 
 int Refuse(const std::string& why) {

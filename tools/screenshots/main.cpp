@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <chrono>
+#include <thread>
 #include <string>
 
 #include "app/main_form.h"
@@ -178,6 +180,44 @@ TGamePictures WholeGame(TScene& scene) {
   return pictures;
 }
 
+// The statistics of the game just played, each page once the records' thread has read them,
+// and the game's score sheet.
+struct TStatisticsPictures {
+  TImage Players;
+  TImage Records;
+  TImage Dice;
+  TImage Sheet;
+};
+
+TImage StatisticsPage(TScene& scene, TStatisticsButton tab) {
+  TfmMain& form = *scene.Form;
+  const TPlace middle = MiddleOf(ButtonBox(*form.MenuButtons().GetButton(static_cast<int>(tab))));
+  form.DXDrawMenuMouseDown(TMouseButton::mbLeft, middle.X, middle.Y);
+  scene.Ticks(20);  // the tab's pressed look, then the page
+  return FrameOf(scene);
+}
+
+TStatisticsPictures Statistics(TScene& scene) {
+  TfmMain& form = *scene.Form;
+  TStatisticsPictures pictures;
+  form.FormKeyDown(VkS);
+  if (form.CurrentScreen() != TScreenKind::skStatistics) return pictures;
+  scene.Ticks(2);
+  pictures.Sheet = FrameOf(scene);
+  form.SetScreen(TScreenKind::skMainMenu);
+  form.SetScreen(TScreenKind::skStatistics);
+  // The statistics screen opens where it was left: on the sheet.
+  for (int wait = 0; wait < 5000 && !form.Screens().Statistics.Reading(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    scene.Tick();
+  }
+  if (!form.Screens().Statistics.Reading()) return pictures;
+  pictures.Players = StatisticsPage(scene, TStatisticsButton::PlayersPage);
+  pictures.Records = StatisticsPage(scene, TStatisticsButton::RecordsPage);
+  pictures.Dice = StatisticsPage(scene, TStatisticsButton::DicePage);
+  return pictures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,6 +253,11 @@ int main(int argc, char** argv) {
     const TGamePictures game = scene.Loaded() ? WholeGame(scene) : TGamePictures{};
     save("table-play.png", game.Play);
     save("table-win.png", game.Win);
+    const TStatisticsPictures statistics = scene.Loaded() ? Statistics(scene) : TStatisticsPictures{};
+    save("stats-players.png", statistics.Players);
+    save("stats-records.png", statistics.Records);
+    save("stats-dice.png", statistics.Dice);
+    save("stats-sheet.png", statistics.Sheet);
   }
   SDL_Quit();
   return failures == 0 ? 0 : 1;
