@@ -55,15 +55,13 @@ void TStatisticsScreen::ShowPage(TStatisticsPage page) {
   if (Buttons.Count() > 0) Refresh();
 }
 
-void TStatisticsScreen::ShowSheetFromTable() {
-  ShowPage(TStatisticsPage::ScoreSheet);
-  FOpeningFromTable = true;
-}
+void TStatisticsScreen::ShowSheetFromTable() { FOpeningFromTable = true; }
 
 void TStatisticsScreen::Open() {
   BuildMenuButtons(Buttons, kStatisticsButtons, &Sprites);
-  FLeaveTo = std::exchange(FOpeningFromTable, false) ? TScreenKind::skTable : TScreenKind::skMainMenu;
-  ShowPage(FPage);
+  const bool fromTable = std::exchange(FOpeningFromTable, false);
+  FLeaveTo = fromTable ? TScreenKind::skTable : TScreenKind::skMainMenu;
+  ShowPage(fromTable ? TStatisticsPage::ScoreSheet : FMenuPage);
   RequestReading();
 }
 
@@ -104,6 +102,8 @@ void TStatisticsScreen::Step() {
       case SheetPage:
         for (const TPageTab& tab : kPageTabs)
           if (tab.Button == button) ShowPage(tab.Page);
+        // A glance at the sheet from the table does not change where the menu opens.
+        if (FLeaveTo == TScreenKind::skMainMenu) FMenuPage = FPage;
         break;
       case ClearRecords: PressClear(); break;
       case ScrollUp: Scroll(-1); break;

@@ -41,9 +41,8 @@ public:
   std::vector<TFocusStop> FocusStops() const override;
   std::vector<std::string> ArtNames() const override;
 
-  // The page the screen opens on next, and shows while open.
-  void ShowPage(TStatisticsPage page);
-  // The score sheet, opened from the table: leaving goes back there, not to the main menu.
+  // The next opening is the table's: on the score sheet, and «Готово» goes back to the table.
+  // From the main menu the screen opens on the page last chosen there.
   void ShowSheetFromTable();
   TStatisticsPage Page() const { return FPage; }
   // The figures shown; none until the records' thread has read them.
@@ -55,6 +54,7 @@ public:
   const std::optional<std::string>& RuleSet() const { return FRuleSet; }
 
 private:
+  void ShowPage(TStatisticsPage page);
   void Refresh();
   void RequestReading();
   void SortBy(TPlayerColumn column);
@@ -66,6 +66,7 @@ private:
   TStatisticsPageView View() const;
 
   TStatisticsPage FPage = TStatisticsPage::Players;
+  TStatisticsPage FMenuPage = TStatisticsPage::Players;
   std::optional<TRecordsReading> FReading;
   TPlayerColumn FSortColumn = TPlayerColumn::Wins;
   bool FSortDescending = true;

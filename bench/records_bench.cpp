@@ -5,11 +5,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <random>
 
 #include "game/simulation.h"
 #include "records/game_recorder.h"
+#include "records/records_keeper.h"
 #include "records/records_stats.h"
 #include "records/records_store.h"
 
@@ -109,6 +112,39 @@ void BM_StatisticsOfTenThousandGames(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StatisticsOfTenThousandGames)->Unit(benchmark::kMillisecond);
+
+// The window's own cost of a turn: handing the row to the records' thread (goal: far under a
+// 15 ms tick; the write itself is the thread's, measured above).
+void BM_WindowTurnWithTenThousandGames(benchmark::State& state) {
+  TRecordsKeeper keeper(Fixture().Path());
+  const std::int64_t game = keeper.BeginGame({"rules", "classic.st", {{"Анна", false, 0, true}}, 0});
+  TTurnRecord turn;
+  turn.Throws = "15523 46 1";
+  turn.Totals = {350};
+  for (auto _ : state) {
+    ++turn.Number;
+    turn.Points = (turn.Number % 7) * 50;
+    keeper.WriteTurn(game, turn);
+  }
+  keeper.LeaveGame(game, 0);
+  keeper.Flush();
+  if (!keeper.Status().On) state.SkipWithError(keeper.Status().Message.c_str());
+}
+BENCHMARK(BM_WindowTurnWithTenThousandGames)->Unit(benchmark::kMicrosecond);
+
+// The statistics screen's opening: from its request until the figures are there to draw
+// (goal: under 50 ms). The screen itself draws at once and never waits.
+void BM_StatisticsScreenReadingWithTenThousandGames(benchmark::State& state) {
+  TRecordsKeeper keeper(Fixture().Path());
+  keeper.Flush();
+  for (auto _ : state) {
+    keeper.RequestReading(std::nullopt);
+    std::optional<TRecordsReading> reading;
+    while (!(reading = keeper.TakeReading())) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    benchmark::DoNotOptimize(reading->Stats.Players.data());
+  }
+}
+BENCHMARK(BM_StatisticsScreenReadingWithTenThousandGames)->Unit(benchmark::kMillisecond);
 
 // What thousand-cli simulate --record does: the lab's games kept in one batch.
 class TBatchRecorder final : public ISimulationWatcher {

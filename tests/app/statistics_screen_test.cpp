@@ -163,8 +163,18 @@ TEST_F(StatisticsScreenTest, TheSKeyOpensTheScoreSheetOfTheGameAndLeavesBackToTh
   Click(TStatisticsButton::Done);
   EXPECT_EQ(Form->CurrentScreen(), skTable);
 
-  // From the menu the same screen goes back to the menu.
+  // From the menu the same screen opens where the menu left it, and goes back to the menu.
   OpenFromMenu();
+  EXPECT_EQ(Screen().Page(), TStatisticsPage::Players);
+  Click(TStatisticsButton::DicePage);
+  Click(TStatisticsButton::Done);
+  EXPECT_EQ(Form->CurrentScreen(), skMainMenu);
+  Form->SetScreen(skTable);
+  Form->FormKeyDown(VkS);
+  EXPECT_EQ(Screen().Page(), TStatisticsPage::ScoreSheet);
+  Click(TStatisticsButton::Done);
+  OpenFromMenu();
+  EXPECT_EQ(Screen().Page(), TStatisticsPage::Dice);
   Click(TStatisticsButton::Done);
   EXPECT_EQ(Form->CurrentScreen(), skMainMenu);
 }

@@ -206,13 +206,12 @@ TStatisticsPictures Statistics(TScene& scene) {
   pictures.Sheet = FrameOf(scene);
   form.SetScreen(TScreenKind::skMainMenu);
   form.SetScreen(TScreenKind::skStatistics);
-  // The statistics screen opens where it was left: on the sheet.
   for (int wait = 0; wait < 5000 && !form.Screens().Statistics.Reading(); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     scene.Tick();
   }
   if (!form.Screens().Statistics.Reading()) return pictures;
-  pictures.Players = StatisticsPage(scene, TStatisticsButton::PlayersPage);
+  pictures.Players = FrameOf(scene);
   pictures.Records = StatisticsPage(scene, TStatisticsButton::RecordsPage);
   pictures.Dice = StatisticsPage(scene, TStatisticsButton::DicePage);
   return pictures;
