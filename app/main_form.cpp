@@ -45,7 +45,10 @@ TfmMain::TfmMain(TDesktopServices services)
     : FDiceView(ShowPanel, ClientHeight),
       FServices(std::move(services)),
       FWindow(kTitle, ClientWidth, ClientHeight, TWindowFrame::wfResizable) {
-  if (!FServices.UserSettingsFolder.empty()) FWindow.Restore(ReadWindowPlacement(FServices.UserSettingsFolder));
+  if (!FServices.UserSettingsFolder.empty()) {
+    FWindow.Restore(ReadWindowPlacement(FServices.UserSettingsFolder));
+    FPlay = ReadPlaySettings(FServices.UserSettingsFolder);
+  }
   FormCreate();
 }
 
@@ -113,6 +116,13 @@ void TfmMain::UseSession(std::unique_ptr<ISession> session) {
     FInvalidated = true;
   });
   FLoop->SetAlertSink([this](const std::string& text) { FServices.Messages.Show(text); });
+  FLoop->SetComputerPace(FPlay.Pace);
+}
+
+void TfmMain::ChangePlaySettings(const TPlaySettings& settings) {
+  FPlay = settings;
+  FLoop->SetComputerPace(FPlay.Pace);
+  if (!FServices.UserSettingsFolder.empty()) WritePlaySettings(FServices.UserSettingsFolder, FPlay);
 }
 
 void TfmMain::FormShow() {
@@ -227,6 +237,8 @@ void TfmMain::FormKeyDown(int key) {
     return;
   }
   if (key == RulesPageKey) FServices.Links.Open(RulesPageFile);
+  // Space has no button to press on a computer's turn: it hurries the computer's throw.
+  if (key == VkSpace && FLoop->SettleComputerThrow()) return;
   if (key == ScoreSheetKey) {
     FScreens->Statistics.ShowSheetFromTable();
     SetScreen(TScreenKind::skStatistics);
@@ -240,6 +252,7 @@ void TfmMain::MouseDown(TMouseButton button, int x, int y) {
   const TRoutedMouse routed = RouteMouse(x, y, FMenuVisible, FMenuBounds, ShowPanel);
   if (routed.Target == TMouseTarget::mtMenu) DXDrawMenuMouseDown(button, routed.X, routed.Y);
   if (routed.Target == TMouseTarget::mtTable) DXDrawMouseDown(button, routed.X, routed.Y);
+  if (routed.Target == TMouseTarget::mtDicePanel) DicePanelMouseDown();
 }
 
 // Only the menu screens follow the mouse.

@@ -87,6 +87,8 @@ public:
   void FormKeyDown(int key);
   void FormKeyPress(std::uint8_t key);
   void DXDrawMouseDown(TMouseButton button, int x, int y);
+  // A press on the 3D view: a computer's throw in the air settles at once.
+  void DicePanelMouseDown();
   void DXDrawMenuMouseDown(TMouseButton button, int x, int y);
   void DXDrawMenuMouseMove(int x, int y);
   // Tab, Shift+Tab, the arrows, Enter and Space on the open menu screen.
@@ -148,6 +150,7 @@ public:
   const TReklama& Reklama() const { return *FReklama; }
   const TAutosave& Autosave() const { return FAutosave; }
   const std::string& DialogFolder() const { return FDialogFolder; }  // where the file dialogs open
+  const TPlaySettings& PlaySettings() const override { return FPlay; }
   // The menu screens, the open one's buttons (by its buttons' enumerators), the keyboard's
   // place on it, and the overlay's place in the window.
   const TMenuScreens& Screens() const { return *FScreens; }
@@ -202,6 +205,7 @@ private:
   void PaintUnder(const TDrawOver& drawOver);
   TNetTableLoop& TableLoop() override { return *FLoop; }
   ISession& NetSession() override { return *FSession; }
+  void ChangePlaySettings(const TPlaySettings& settings) override;
   TScreenContext ScreenContext();
   IMenuScreen* FOpenScreen = nullptr;  // one of Screens; none while the table has the window
   TDrawOver FDrawOver;  // an open in-game dialog, drawn over the composed frame
@@ -222,6 +226,7 @@ private:
   bool FUseOpenGL = true;              // the 3D view draws the throw
   std::string FDialogFolder;           // where the file dialogs open
   std::string FOptionsFile;            // the rule set named by the settings file
+  TPlaySettings FPlay;                 // the computer's pace, the chances shown
   TAutosave FAutosave{std::string()};  // the local game in progress, kept on every change
   // Every game played here, in records.sqlite3 beside the kept game (in memory when nothing
   // is kept), and the recorder that feeds it and keeps the score sheet.

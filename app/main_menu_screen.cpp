@@ -36,10 +36,14 @@ constexpr const char* kAuthorLine = "Проект \"Тысяча\"";
 constexpr const char* kWebLine = "Правила игры: rules.html";
 constexpr const char* kMailLink = "mailto:team@thousand-dice.example";
 
-// The close box is kept for the end of the focus order, after the credit lines.
+// The close box is kept for the end of the focus order, after the credit and play lines.
 constexpr std::size_t kColumnButtons = kMainMenuButtons.size() - 1;
 constexpr int kAuthorStop = static_cast<int>(kColumnButtons);
 constexpr int kWebStop = kAuthorStop + 1;
+constexpr int kPaceStop = kWebStop + 1;
+constexpr int kChancesStop = kPaceStop + 1;
+
+constexpr std::array<const char*, ComputerPaceCount> kPaceNames{"обычный", "быстрый", "мгновенный"};
 
 TFileDialogRequest SavedGameRequest(bool save, const std::string& folder) {
   return {save, save ? "Запись игры" : "Чтение игры", "Файлы записи", "sav", folder};
@@ -103,20 +107,33 @@ void TMainMenuScreen::Paint(TSurface& overlay) {
   line(Z::VersionLine, "&1" + FVersionText);
   line(Z::AuthorLine, (FHoverLink == HoverAuthor ? "&2" : "&1") + Cp1251(kAuthorLine));
   line(Z::WebLine, (FHoverLink == HoverWeb ? "&2" : "&1") + Cp1251(kWebLine));
+  line(Z::PaceLine, (FHoverLink == HoverPace ? "&2" : "&1") + PaceText());
+  line(Z::ChancesLine, (FHoverLink == HoverChances ? "&2" : "&1") + ChancesText());
   Buttons.Draw(overlay, 0, 0);
 }
 
 void TMainMenuScreen::MouseDown(int x, int y) {
-  if (!PressButtonAt(Buttons, x, y)) OpenLink(FHoverLink);
+  if (!PressButtonAt(Buttons, x, y)) ActOnLine(FHoverLink);
 }
 
-void TMainMenuScreen::OpenLink(std::uint8_t link) {
-  if (link == HoverWeb) Links.Open(RulesPageFile);
-  if (link == HoverAuthor) Links.Open(kMailLink);
+void TMainMenuScreen::ActOnLine(std::uint8_t line) {
+  if (line == HoverWeb) Links.Open(RulesPageFile);
+  if (line == HoverAuthor) Links.Open(kMailLink);
+  TPlaySettings play = Host.PlaySettings();
+  if (line == HoverPace) play.Pace = static_cast<TComputerPace>((static_cast<int>(play.Pace) + 1) % ComputerPaceCount);
+  if (line == HoverChances) play.ShowChances = !play.ShowChances;
+  if (!(play == Host.PlaySettings())) Host.ChangePlaySettings(play);
 }
 
-TFocusStop TMainMenuScreen::LineStop(TPlace place, const char* text) const {
-  const std::string line = Cp1251(text);
+std::string TMainMenuScreen::PaceText() const {
+  return Cp1251(std::string("Темп: ") + kPaceNames[static_cast<int>(Host.PlaySettings().Pace)]);
+}
+
+std::string TMainMenuScreen::ChancesText() const {
+  return Cp1251(Host.PlaySettings().ShowChances ? "Шансы: да" : "Шансы: нет");
+}
+
+TFocusStop TMainMenuScreen::LineStop(TPlace place, const std::string& line) const {
   const int height = Letters.LineHeight(line);
   return {{place.X, place.Y - height / 2, Letters.TextWidth(line), height}};
 }
@@ -124,8 +141,10 @@ TFocusStop TMainMenuScreen::LineStop(TPlace place, const char* text) const {
 std::vector<TFocusStop> TMainMenuScreen::FocusStops() const {
   std::vector<TFocusStop> stops;
   AddButtonStops(stops, Buttons, kMainMenuButtons, 0, kColumnButtons);
-  stops.push_back(LineStop(TMainMenuZones::AuthorLine, kAuthorLine));
-  stops.push_back(LineStop(TMainMenuZones::WebLine, kWebLine));
+  stops.push_back(LineStop(TMainMenuZones::AuthorLine, Cp1251(kAuthorLine)));
+  stops.push_back(LineStop(TMainMenuZones::WebLine, Cp1251(kWebLine)));
+  stops.push_back(LineStop(TMainMenuZones::PaceLine, PaceText()));
+  stops.push_back(LineStop(TMainMenuZones::ChancesLine, ChancesText()));
   AddButtonStops(stops, Buttons, kMainMenuButtons, kColumnButtons);
   return stops;
 }
@@ -136,11 +155,13 @@ std::vector<std::string> TMainMenuScreen::ArtNames() const {
   return names;
 }
 
-// The credit lines open their links straight away: the rules line's band for the mouse lies
+// The credit and play lines act straight away: the rules line's band for the mouse lies
 // above its letters, so a press in their middle would miss it.
 void TMainMenuScreen::PressStop(int index, const TFocusStop& stop) {
-  if (index == kAuthorStop) return OpenLink(HoverAuthor);
-  if (index == kWebStop) return OpenLink(HoverWeb);
+  if (index == kAuthorStop) return ActOnLine(HoverAuthor);
+  if (index == kWebStop) return ActOnLine(HoverWeb);
+  if (index == kPaceStop) return ActOnLine(HoverPace);
+  if (index == kChancesStop) return ActOnLine(HoverChances);
   IMenuScreen::PressStop(index, stop);
 }
 
@@ -148,4 +169,6 @@ void TMainMenuScreen::MouseMove(int x, int y) {
   FHoverLink = HoverNone;
   if (Contains(TMainMenuZones::AuthorLink, x, y)) FHoverLink = HoverAuthor;
   if (Contains(TMainMenuZones::WebLink, x, y)) FHoverLink = HoverWeb;
+  if (Contains(TMainMenuZones::PaceLink, x, y)) FHoverLink = HoverPace;
+  if (Contains(TMainMenuZones::ChancesLink, x, y)) FHoverLink = HoverChances;
 }

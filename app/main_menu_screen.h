@@ -15,6 +15,11 @@ struct TMainMenuZones {
   // The bands that light a credit line up under the mouse, the overlay's width across.
   static constexpr TRect AuthorLink{0, 294, 310, 19};
   static constexpr TRect WebLink{0, 314, 310, 7};
+  // The choices of play: a press moves the computer's pace on, or shows or hides the chances.
+  static constexpr TPlace PaceLine{12, 343};
+  static constexpr TPlace ChancesLine{196, 343};
+  static constexpr TRect PaceLink{0, 335, 184, 17};
+  static constexpr TRect ChancesLink{184, 335, 126, 17};
 };
 
 // The main menu's buttons, by what they do.
@@ -27,6 +32,8 @@ public:
   static constexpr std::uint8_t HoverNone = 0;
   static constexpr std::uint8_t HoverWeb = 1;
   static constexpr std::uint8_t HoverAuthor = 2;
+  static constexpr std::uint8_t HoverPace = 3;
+  static constexpr std::uint8_t HoverChances = 4;
 
   explicit TMainMenuScreen(const TScreenContext& context);
 
@@ -49,9 +56,11 @@ private:
   void Refresh();
   void Save();
   void Load();
-  void OpenLink(std::uint8_t link);
-  // The ring round a credit line's letters.
-  TFocusStop LineStop(TPlace place, const char* text) const;
+  void ActOnLine(std::uint8_t line);
+  // The ring round a line's letters, Windows-1251.
+  TFocusStop LineStop(TPlace place, const std::string& text) const;
+  std::string PaceText() const;
+  std::string ChancesText() const;
 
   std::string FVersionText;
   std::uint8_t FHoverLink = HoverNone;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/screen_kind.h"
+#include "app/settings.h"
 #include "app/screen_zone.h"
 #include "platform/desktop/focus_ring.h"
 #include "platform/sdl/surface.h"
@@ -31,6 +32,9 @@ public:
   // The loop and the session of the moment: another session may be put in place meanwhile.
   virtual TNetTableLoop& TableLoop() = 0;
   virtual ISession& NetSession() = 0;
+  // The player's choices of play; a change takes effect at once and is kept for the next start.
+  virtual const TPlaySettings& PlaySettings() const = 0;
+  virtual void ChangePlaySettings(const TPlaySettings& settings) = 0;
 
 protected:
   ~IScreenHost() = default;

@@ -5,9 +5,9 @@
 #include "platform/sdl/surface.h"
 
 // Where a mouse event on the window belongs: the visible menu overlay lies on top and takes
-// events in its own pixels; the 3D panel was a window of its own and swallows presses; the
-// table surface takes the rest.
-enum class TMouseTarget : std::uint8_t { mtTable, mtMenu, mtNone };
+// events in its own pixels; the 3D panel was a window of its own and takes presses of its own
+// (a computer's throw settles at once); the table surface takes the rest.
+enum class TMouseTarget : std::uint8_t { mtTable, mtMenu, mtDicePanel };
 
 struct TRoutedMouse {
   TMouseTarget Target;

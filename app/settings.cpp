@@ -20,12 +20,24 @@ std::string OptionsFilePath(const std::string& folder) {
 namespace {
 
 constexpr const char* kWindowSection = "WINDOW";
+constexpr const char* kPlaySection = "PLAY";
+
+std::string SettingsFile(const std::string& folder) {
+  return (std::filesystem::path(folder) / WindowSettingsFileName).string();
+}
+
+// The file as it is, so that a writer of one section keeps the others.
+void LoadSettings(CSimpleIniA& ini, const std::string& folder) { ini.LoadFile(SettingsFile(folder).c_str()); }
+
+bool SaveSettings(CSimpleIniA& ini, const std::string& folder) {
+  return ini.SaveFile(SettingsFile(folder).c_str()) == SI_OK;
+}
 
 }  // namespace
 
 TWindowPlacement ReadWindowPlacement(const std::string& folder) {
   CSimpleIniA ini;
-  ini.LoadFile((std::filesystem::path(folder) / WindowSettingsFileName).c_str());
+  LoadSettings(ini, folder);
   const long width = ini.GetLongValue(kWindowSection, "WIDTH", 0);
   const long height = ini.GetLongValue(kWindowSection, "HEIGHT", 0);
   // Beyond any screen: a damaged file, not a size.
@@ -37,8 +49,27 @@ TWindowPlacement ReadWindowPlacement(const std::string& folder) {
 
 bool WriteWindowPlacement(const std::string& folder, const TWindowPlacement& placement) {
   CSimpleIniA ini;
+  LoadSettings(ini, folder);
   ini.SetLongValue(kWindowSection, "WIDTH", placement.Width);
   ini.SetLongValue(kWindowSection, "HEIGHT", placement.Height);
   ini.SetBoolValue(kWindowSection, "FULLSCREEN", placement.Fullscreen);
-  return ini.SaveFile((std::filesystem::path(folder) / WindowSettingsFileName).c_str()) == SI_OK;
+  return SaveSettings(ini, folder);
+}
+
+TPlaySettings ReadPlaySettings(const std::string& folder) {
+  CSimpleIniA ini;
+  LoadSettings(ini, folder);
+  const long pace = ini.GetLongValue(kPlaySection, "PACE", 0);
+  TPlaySettings settings;
+  if (pace >= 0 && pace < ComputerPaceCount) settings.Pace = static_cast<TComputerPace>(pace);
+  settings.ShowChances = ini.GetBoolValue(kPlaySection, "CHANCES", false);
+  return settings;
+}
+
+bool WritePlaySettings(const std::string& folder, const TPlaySettings& settings) {
+  CSimpleIniA ini;
+  LoadSettings(ini, folder);
+  ini.SetLongValue(kPlaySection, "PACE", static_cast<long>(settings.Pace));
+  ini.SetBoolValue(kPlaySection, "CHANCES", settings.ShowChances);
+  return SaveSettings(ini, folder);
 }

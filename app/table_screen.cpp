@@ -70,6 +70,10 @@ void TfmMain::DXDrawMouseDown(TMouseButton, int x, int y) {
   if (const auto button = FTableButtons.ButtonAt(FGame->Buttons(), x, y)) FLoop->PressButton(*button);
 }
 
+void TfmMain::DicePanelMouseDown() {
+  if (!FOpenScreen) FLoop->SettleComputerThrow();
+}
+
 void TfmMain::PaintTable() {
   const TTableView view(*FGame, {FSprites, FDieSprites, FLetters, FTableButtons.Show(FGame->Buttons())});
   const std::uint32_t now = FServices.Clock.Milliseconds();

@@ -143,6 +143,8 @@ public:
   bool TickPassDelay();
   // A running pause before the turn passes ends on the next tick.
   void CutPassDelay();
+  // A faster computer's lost turn passes in half the pause.
+  void HalvePassDelay();
   int MinTurnScore() const;
   int MaxTurnScore() const;
   // Deletes a player; the turn stays with whoever then stands at the current index, and a

@@ -18,6 +18,10 @@ bool TGameLoop::ComputerMovesHere() const {
   return CurrentIsComputer() && (!FGame.NetGame() || player->FLocal);
 }
 
+bool TGameLoop::PacedUp() const {
+  return FPace != TComputerPace::Normal && !FGame.NetGame() && CurrentIsComputer();
+}
+
 TStepEvents TGameLoop::TableStep() {
   TStepEvents events;
   events.Landing = FGame.TakeLandingEvent();
@@ -40,7 +44,7 @@ void TGameLoop::GameStep(TStepEvents& events) {
     ScheduleComputerMove();
   }
   const bool rolling = FGame.DiceMoving();
-  if (rolling && SettlesAtOnce()) {
+  if (rolling && (SettlesAtOnce() || (FPace == TComputerPace::Instant && PacedUp()))) {
     SettleRollAtOnce();
   } else if (rolling) {
     FGame.StepDice();
@@ -57,6 +61,7 @@ void TGameLoop::GameStep(TStepEvents& events) {
     if (events.Outcome == TThrowOutcome::Scored) ScheduleComputerMove();
     const bool passing = events.Outcome == TThrowOutcome::Overshoot || events.Outcome == TThrowOutcome::Zero;
     if (passing && FPacing.CutPassDelay) FGame.CutPassDelay();
+    if (passing && PacedUp()) FGame.HalvePassDelay();
   }
   FGame.TurnRowDice();
   FGame.TickMessagePanel();
@@ -66,6 +71,12 @@ void TGameLoop::SettleRollAtOnce() {
   // The stepped roll animates the scores once per two steps, the first with the tick's own.
   const int tickCount = (FGame.SettleDiceAtOnce() + 1) / 2;
   if (tickCount > 1) FGame.AnimateScores(tickCount - 1);
+}
+
+bool TGameLoop::SettleComputerThrow() {
+  if (FGame.NetGame() || !CurrentIsComputer() || !FGame.DiceMoving()) return false;
+  SettleRollAtOnce();
+  return true;
 }
 
 void TGameLoop::FinishRolling(TStepEvents& events) {
@@ -156,7 +167,7 @@ bool TGameLoop::PressButton(TTableButtons::TIndex button) {
 void TGameLoop::ScheduleComputerMove() {
   if (FGame.GameOver() || !ComputerMovesHere()) return;
   FAutoPressButton = FGame.ComputerWantsThrow() ? AutoPressThrow : AutoPressRecord;
-  FAutoPressDelay = FPacing.ComputerPressDelay;
+  FAutoPressDelay = PacedUp() ? std::min(FPacing.ComputerPressDelay, FastComputerPressDelay) : FPacing.ComputerPressDelay;
 }
 
 void TGameLoop::AutoPressTick(int ticks) {

@@ -30,6 +30,16 @@ struct TLoopPacing {
   bool SettleDiceAtOnce = false;
 };
 
+// How fast this machine's computers play a local game. A network game keeps the normal pace:
+// its host decides when, and every machine shows the same.
+enum class TComputerPace : std::uint8_t {
+  Normal,   // the decision pressed after ComputerPressDelay ticks
+  Fast,     // pressed after FastComputerPressDelay, and a lost turn passes in half the pause
+  Instant,  // as Fast, and the computer's throws settle at once, with the same faces and draws
+};
+inline constexpr int ComputerPaceCount = 3;
+inline constexpr int FastComputerPressDelay = 10;
+
 // The game part of the table screen's tick, headless: the order of one step, the table
 // buttons' clicks and the computer player's presses. The window runs it every tick and adds
 // the menus, sounds and drawing; tests and the rules lab run it alone.
@@ -66,6 +76,11 @@ public:
 
   // Lets the current player, if a computer, decide and schedule its press.
   void ScheduleComputerMove();
+  void SetComputerPace(TComputerPace pace) { FPace = pace; }
+  TComputerPace ComputerPace() const { return FPace; }
+  // A click on the dice or Space while a computer's throw rolls in a local game: it settles at
+  // once with the faces and draws of its roll. False when no such throw is in the air.
+  bool SettleComputerThrow();
   void AutoPressTick(int ticks);
 
   int AutoPressDelay() const { return FAutoPressDelay; }
@@ -86,9 +101,12 @@ private:
   void RunDownQuietTicks(int ticks);
   bool CurrentIsComputer() const;
   bool ComputerMovesHere() const;
+  // The computer to move plays faster than the normal pace here.
+  bool PacedUp() const;
 
   TGame& FGame;
   TLoopPacing FPacing;
   int FAutoPressButton = 0;
   int FAutoPressDelay = 0;
+  TComputerPace FPace = TComputerPace::Normal;
 };

@@ -104,6 +104,8 @@ void TGame::CutPassDelay() {
   if (FPassDelay > 0) FPassDelay = 1;
 }
 
+void TGame::HalvePassDelay() { FPassDelay = static_cast<std::uint8_t>((FPassDelay + 1) / 2); }
+
 bool TGame::TickPassDelay() {
   if (FPassDelay == 0) return false;
   if (--FPassDelay != 0) return false;

@@ -1,5 +1,6 @@
 #include "tests/app/menu_fixture.h"
 #include "tests/support/fake_session.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -100,6 +101,39 @@ TEST_F(MainMenuTest, CreditLinesLightUpUnderTheMouseAndOpenTheirLinks) {
   Form->SetScreen(skPlayers);
   Form->DXDrawMenuMouseMove(10, Z::WebLink.Top);
   EXPECT_EQ(hoverLink(), kAuthor);
+}
+
+TEST_F(MainMenuTest, ThePlayLinesMoveThePaceOnAndShowTheChancesAndAreKeptForTheNextStart) {
+  TScratchDir settings;
+  const auto started = [&] {
+    auto form = std::make_unique<TfmMain>(TDesktopServices{.Messages = Messages,
+                                                           .Sound = Sound,
+                                                           .Links = Links,
+                                                           .Clock = Clock,
+                                                           .Folder = THOUSAND_RUNTIME_DIR,
+                                                           .UserSettingsFolder = settings.Path().string()});
+    form->FormShow();
+    form->SetScreen(skMainMenu);
+    return form;
+  };
+  const auto press = [this](const TRect& line) {
+    const TPlace middle = MiddleOf(line);
+    Form->DXDrawMenuMouseMove(middle.X, middle.Y);
+    ClickZone(*Form, line);
+  };
+  Form = started();
+  EXPECT_EQ(Form->PlaySettings(), TPlaySettings{}) << "the normal pace, no chances, until chosen";
+  using enum TComputerPace;
+  for (const TComputerPace pace : {Fast, Instant, Normal, Fast}) {
+    press(TMainMenuZones::PaceLink);
+    EXPECT_EQ(Form->PlaySettings().Pace, pace);
+    EXPECT_EQ(Form->Loop().ComputerPace(), pace) << "the loop plays at it at once";
+  }
+  press(TMainMenuZones::ChancesLink);
+  EXPECT_TRUE(Form->PlaySettings().ShowChances);
+  Form = started();
+  EXPECT_EQ(Form->PlaySettings(), (TPlaySettings{Fast, true}));
+  EXPECT_EQ(Form->Loop().ComputerPace(), Fast);
 }
 
 TEST_F(MainMenuTest, SavingAndLoadingReportTheirOutcome) {

@@ -59,6 +59,8 @@ protected:
       };
       places.push_back({"author", line(TMainMenuZones::AuthorLine, "Проект \"Тысяча\"")});
       places.push_back({"rules page", line(TMainMenuZones::WebLine, "Правила игры: rules.html")});
+      places.push_back({"pace", line(TMainMenuZones::PaceLine, "Темп: обычный")});
+      places.push_back({"chances", line(TMainMenuZones::ChancesLine, "Шансы: нет")});
     }
     if (Form->CurrentScreen() == skPlayers) {
       using Z = TPlayersZones;
@@ -128,14 +130,16 @@ TEST_F(MenuFocusTest, EachScreenHasItsOrderWhichTabWrapsAndShiftTabAndTheArrowsF
   const std::vector<TCase> cases{
       {"main menu, no game to save",
        [this] { Open(skMainMenu); },
-       {"BT_OK", "BT_PLAYERS", "BT_OPTIONS", "BT_LOAD", "BT_NET", "BT_STATS", "author", "rules page", "BT_CLOSE"}},
+       {"BT_OK", "BT_PLAYERS", "BT_OPTIONS", "BT_LOAD", "BT_NET", "BT_STATS", "author", "rules page", "pace", "chances",
+        "BT_CLOSE"}},
       {"main menu, a game running",
        [this] {
          AddPlayers(2);
          ArrangeGame(*Form, [](TGame& game) { game.StartGame(); });
          Open(skMainMenu);
        },
-       {"BT_OK", "BT_PLAYERS", "BT_OPTIONS", "BT_SAVE", "BT_LOAD", "BT_NET", "BT_STATS", "author", "rules page", "BT_CLOSE"}},
+       {"BT_OK", "BT_PLAYERS", "BT_OPTIONS", "BT_SAVE", "BT_LOAD", "BT_NET", "BT_STATS", "author", "rules page", "pace", "chances",
+        "BT_CLOSE"}},
       {"players, none yet", [this] { Open(skPlayers); }, {"name", "kind", "BT_OK", "BT_ADD", "BT_CLOSE"}},
       {"players, two listed, a computer to add",
        [this] {
@@ -225,14 +229,19 @@ TEST_F(MenuFocusTest, EnterOrSpaceOnAStopDoesWhatAClickThereDoes) {
          Ticks(TSefraDXButton::PressedLookTicks);
          EXPECT_EQ(Form->CurrentScreen(), skTable);
        }},
+      {"the pace line moves the computer's pace on",
+       skMainMenu,
+       {VkUp, VkUp, VkUp},
+       VkEnter,
+       [this] { EXPECT_EQ(Form->PlaySettings().Pace, TComputerPace::Fast); }},
       {"the rules page line opens the page",
        skMainMenu,
-       {VkUp, VkUp},
+       {VkUp, VkUp, VkUp, VkUp},
        VkEnter,
        [this] { EXPECT_EQ(Links.Opened, std::vector<std::string>{RulesPageFile}); }},
       {"the author line opens the mail link",
        skMainMenu,
-       {VkUp, VkUp, VkUp},
+       {VkUp, VkUp, VkUp, VkUp, VkUp},
        VkSpace,
        [this] {
          ASSERT_EQ(Links.Opened.size(), 1u);

@@ -17,15 +17,15 @@ TEST(RouteMouse, OverlayOnTopThenThePanelThenTheTable) {
   const TCase cases[] = {
       {0, 0, false, TMouseTarget::mtTable, 0, 0},
       {3, 96, false, TMouseTarget::mtTable, 3, 96},      // left of the panel
-      {4, 96, false, TMouseTarget::mtNone, 4, 96},       // the panel's corners
-      {333, 260, false, TMouseTarget::mtNone, 333, 260},
+      {4, 96, false, TMouseTarget::mtDicePanel, 4, 96},       // the panel's corners
+      {333, 260, false, TMouseTarget::mtDicePanel, 333, 260},
       {334, 260, false, TMouseTarget::mtTable, 334, 260},
       {4, 261, false, TMouseTarget::mtTable, 4, 261},
-      {150, 100, false, TMouseTarget::mtNone, 150, 100},  // hidden overlay: the panel's
+      {150, 100, false, TMouseTarget::mtDicePanel, 150, 100},  // hidden overlay: the panel's
       {150, 100, true, TMouseTarget::mtMenu, 50, 50},     // the overlay covers the panel
       {100, 50, true, TMouseTarget::mtMenu, 0, 0},
       {299, 199, true, TMouseTarget::mtMenu, 199, 149},
-      {300, 199, true, TMouseTarget::mtNone, 300, 199},   // right of it, still over the panel
+      {300, 199, true, TMouseTarget::mtDicePanel, 300, 199},   // right of it, still over the panel
       {450, 300, true, TMouseTarget::mtTable, 450, 300},
   };
   for (const TCase& c : cases) {

@@ -1,6 +1,7 @@
 // The table's keys act exactly as clicks on their buttons, in every state of those buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 #include "app/table_keys.h"
@@ -72,6 +73,32 @@ TEST_F(TableKeyPresses, F1OpensTheRulesPageAndOtherKeysNothing) {
   Form->FormKeyDown(0x41);  // A
   Steps(5);
   EXPECT_TRUE(Form->Game().GameOver());
+}
+
+// A computer's throw in the air settles at once on Space or a click on the dice, with the faces
+// it was thrown with; a person's is theirs to watch.
+TEST_F(TableKeyPresses, SpaceOrAClickOnTheDiceSettlesAComputersThrowInTheAir) {
+  const std::function<void()> hurries[] = {
+      [&] { Form->FormKeyDown(VkSpace); },
+      [&] { Form->DicePanelMouseDown(); },  // where the window routes a press on the 3D view
+  };
+  for (const auto& hurry : hurries) {
+    for (const std::uint8_t kind : {PlayerKindComputer, PlayerKindHuman}) {
+      Form = MakeForm();
+      Form->FormShow();
+      AddPlayer("A", kind);
+      ArrangeGame(*Form, [](TGame& game) {
+        game.StartGame();
+        game.StartThrowWith({1, 1, 5, 2, 3});
+      });
+      Steps(1);
+      ASSERT_TRUE(Form->Game().DiceMoving());
+      hurry();
+      EXPECT_EQ(Form->Game().DiceMoving(), kind == PlayerKindHuman);
+      Steps(kind == PlayerKindHuman ? 200 : 1);
+      EXPECT_EQ(Form->Game().TurnScore(), 25) << "the faces it was thrown with";
+    }
+  }
 }
 
 }  // namespace

@@ -187,6 +187,50 @@ TEST_F(GameLoop, DeletingEveryPlayerWhileTheDiceRollEndsTheGameCleanly) {
 // A saved game comes onto the table by a load or as the kept game restored at start.
 enum class TPutOnTable { Load, Restore };
 
+TEST_F(GameLoop, AFasterComputerPressesInTheTenthStepAndItsLostTurnPassesInHalfThePause) {
+  AddPlayers({PlayerKindComputer, PlayerKindHuman});
+  Loop.SetComputerPace(TComputerPace::Fast);
+  ASSERT_TRUE(Loop.PressButton(TTableButtons::Start));
+  StepUntil([&] { return !F.Game.GameOver(); });
+  EXPECT_EQ(Loop.AutoPressDelay(), FastComputerPressDelay);
+  StepUntil([&] { return F.Game.ThrowPending(); });
+  F.Game.StartThrowWith({2, 3, 4, 6, 6});  // the computer's throw, made scoreless
+  StepUntil([&] { return !F.Game.DiceMoving(); });
+  Events.clear();
+  const int passing = StepUntil([&] { return F.Game.CurrentPlayerIndex() == 1; });
+  EXPECT_EQ(passing, 1 + (TGame::PassDelayTicks + 1) / 2);
+  // A person's lost turn keeps the whole pause.
+  F.Game.StartThrowWith({2, 3, 4, 6, 6});
+  StepUntil([&] { return !F.Game.DiceMoving(); });
+  EXPECT_EQ(StepUntil([&] { return F.Game.CurrentPlayerIndex() == 0; }), 1 + TGame::PassDelayTicks);
+}
+
+TEST_F(GameLoop, AComputersThrowInTheAirSettlesOnRequestOnlyInALocalGame) {
+  AddPlayers({PlayerKindComputer, PlayerKindHuman});
+  F.Game.StartGame();
+  EXPECT_FALSE(Loop.SettleComputerThrow()) << "nothing in the air";
+  F.Game.StartThrowWith({1, 5, 2, 3, 4});
+  Loop.TableStep();
+  ASSERT_TRUE(F.Game.DiceMoving());
+  EXPECT_TRUE(Loop.SettleComputerThrow());
+  EXPECT_FALSE(F.Game.DiceMoving());
+  EXPECT_TRUE(Loop.TableStep().Settled) << "scored on the next step";
+  EXPECT_EQ(F.Game.TurnScore(), 15);
+
+  F.Game.SetCurrentPlayer(1);  // a person's throw is theirs to watch
+  F.Game.StartThrowWith({1, 5, 2, 3, 4});
+  Loop.TableStep();
+  EXPECT_FALSE(Loop.SettleComputerThrow());
+  StepUntil([&] { return !F.Game.DiceMoving(); });
+  Loop.TableStep();
+
+  F.Game.SetCurrentPlayer(0);
+  F.Game.StartNetGame();  // every machine shows a network game's throw as the host rolls it
+  F.Game.StartThrowWith({1, 5, 2, 3, 4});
+  Loop.TableStep();
+  EXPECT_FALSE(Loop.SettleComputerThrow());
+}
+
 struct TLoadedTurnCase {
   const char* Name;
   TPutOnTable Way;

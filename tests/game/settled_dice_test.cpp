@@ -47,7 +47,8 @@ struct TPlayedGame {
   double NextDraw = 0;  // where the generator stood after the game
 };
 
-enum class TWay { Stepped, AtOnce, AtOnceUnwatched, IdleSkipped };
+// The rules lab's ways, and the window's own: two dice steps a tick and the table's waits.
+enum class TWay { Stepped, AtOnce, AtOnceUnwatched, IdleSkipped, Window };
 
 struct TSetup {
   int Players = 2;
@@ -63,6 +64,7 @@ TGameOptions RuleSet(const std::string& name) {
 }
 
 TLoopPacing Pacing(const TSetup& setup, TWay way) {
+  if (way == TWay::Window) return {};
   TLoopPacing pacing{.FastForwardDice = true, .SettleDiceAtOnce = way != TWay::Stepped};
   if (!setup.TableWaits) {
     pacing.ComputerPressDelay = 1;
@@ -81,7 +83,8 @@ TThrowRecord Record(const TGame& game, long tick, TThrowOutcome outcome) {
   return record;
 }
 
-TPlayedGame Play(std::uint64_t seed, const TSetup& setup, const TGameOptions& rules, TWay way) {
+TPlayedGame Play(std::uint64_t seed, const TSetup& setup, const TGameOptions& rules, TWay way,
+                 TComputerPace pace = TComputerPace::Normal) {
   TSeededRandom random(seed);
   TRandomScope scope(random);
   TGame game;
@@ -96,6 +99,7 @@ TPlayedGame Play(std::uint64_t seed, const TSetup& setup, const TGameOptions& ru
   }
   game.UpdateButtons();
   TGameLoop loop(game, Pacing(setup, way));
+  loop.SetComputerPace(pace);
   loop.PressButton(TTableButtons::Start);
   TPlayedGame played;
   bool won = false;
@@ -121,6 +125,7 @@ const char* WayName(TWay way) {
     case TWay::AtOnce: return "at once";
     case TWay::AtOnceUnwatched: return "at once, unwatched";
     case TWay::IdleSkipped: return "at once, unwatched, idle ticks skipped";
+    case TWay::Window: return "the window's pacing";
   }
   return "";
 }
@@ -173,6 +178,38 @@ TEST(SettledDice, SeededGamesPlayTheSameThrowByThrowEveryWay) {
   EXPECT_GT(met.BarrelFallsByKind[2], 0);
   EXPECT_GT(met.HoleThrows, 0);
   for (const int throws : met.ThrowsByLevel) EXPECT_GT(throws, 0);
+}
+
+// A faster computer presses sooner and its throws settle at once: the same throws still, only
+// on other ticks, and the generator ends where it would. The score shown lags less behind, and
+// a barrel's fall reads it, as it does for a person who presses sooner: so the barrel is off.
+TEST(SettledDice, TheComputersPaceChangesWhenItPlaysNeverWhat) {
+  TGameOptions rules = RuleSet("classic.st");
+  rules.BARRELSTYPE = 0;
+  const auto played = [](TPlayedGame game) {
+    for (TThrowRecord& record : game.Throws) {
+      record.Tick = 0;
+      for (TSeatRecord& seat : record.Seats) seat.Score = 0;
+    }
+    return game;
+  };
+  constexpr std::uint64_t kSeeds = SanitizedBuild ? 2 : 6;
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    const TSetup setup{.Players = 2 + static_cast<int>(seed % 2), .Levels = {0, 1, 0}, .TableWaits = true};
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const TPlayedGame normal = Play(seed, setup, rules, TWay::Window);
+    const TPlayedGame normalPlayed = played(normal);
+    for (const TComputerPace pace : {TComputerPace::Fast, TComputerPace::Instant}) {
+      SCOPED_TRACE(static_cast<int>(pace));
+      const TPlayedGame faster = Play(seed, setup, rules, TWay::Window, pace);
+      EXPECT_LT(faster.Throws.back().Tick, normal.Throws.back().Tick);
+      const TPlayedGame fasterPlayed = played(faster);
+      ASSERT_EQ(normalPlayed.Throws.size(), fasterPlayed.Throws.size());
+      for (std::size_t i = 0; i < normalPlayed.Throws.size(); ++i)
+        ASSERT_EQ(normalPlayed.Throws[i], fasterPlayed.Throws[i]) << "throw " << i;
+      EXPECT_EQ(normal.NextDraw, faster.NextDraw);
+    }
+  }
 }
 
 }  // namespace
