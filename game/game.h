@@ -184,8 +184,10 @@ public:
   // The computer player's choice: throw again (true) or record (false) (computer_player.cpp).
   // Draws at most one random number and changes nothing else.
   bool ComputerWantsThrow() const;
-  // What level 2 weighs: the current player's state, the others' totals, the turn.
-  TStrongPosition StrongPosition() const;
+  // What level 2 weighs from the seat's standpoint: its standing, the others', and the turn in
+  // play when the seat has the turn (else one at its start). A seat outside the list throws
+  // std::out_of_range.
+  TStrongPosition StrongPosition(int seat) const;
   // Builds level 2's model of these rules now, when a game starts or is loaded, so no tick of
   // play waits for it.
   void PrepareComputerPlayers() const;
