@@ -208,6 +208,8 @@ public:
   bool LoadGame(const std::string& fileName);
   // LoadGame with the reason of a refusal.
   TSavedGameError LoadGameWithReason(const std::string& fileName);
+  // Puts a saved game decoded whole (DecodeSavedGame) on the table, as a load does.
+  void ApplySavedGame(const TSavedGame& saved);
   // True once after a saved game was put on the table (a load, the kept game restored): a
   // computer to move decides then, as after a start.
   bool TakeLoadedGame() { return std::exchange(FGameLoaded, false); }
@@ -244,6 +246,4 @@ private:
   void Tell(TMakeText makeText) {
     if (!FUnwatched) SetMessage(makeText());
   }
-  // Applies a parsed saved game; the caller has checked it whole.
-  void ApplySavedGame(const TSavedGame& saved);
 };
