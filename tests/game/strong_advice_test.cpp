@@ -102,7 +102,8 @@ TEST(StrongAdvice, IsTheChoiceLevelTwoMakesInSeededGames) {
         game.AddPlayer(player);
       }
       game.UpdateButtons();
-      TGameLoop loop(game, {.ComputerPressDelay = 1, .CutPassDelay = true, .FastForwardDice = true, .SettleDiceAtOnce = true});
+      TGameLoop loop(
+          game, {.ComputerPressDelay = 1, .CutPassDelay = true, .FastForwardDice = true, .SettleDiceAtOnce = true});
       loop.PressButton(TTableButtons::Start);
       for (long tick = 0; tick < 2'000'000 && !(tick > 10 && game.GameOver()); ++tick) {
         loop.TableStep();

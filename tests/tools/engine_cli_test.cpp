@@ -177,7 +177,8 @@ TEST(CliAdvise, AtTheTurnsStartOnlyThrowingIsWeighed) {
 }
 
 TEST(CliAdvise, WeighsATurnInPlayAndPrintsOneJsonObject) {
-  const std::regex shape(R"re(\{"player": "[^"]*", "advice": "(throw|record)", "throw": ([01]\.\d{4}|null), "record": ([01]\.\d{4}|null)\}\n)re");
+  const std::regex shape(R"re(\{"player": "[^"]*", "advice": "(throw|record)", )re"
+                         R"re("throw": ([01]\.\d{4}|null), "record": ([01]\.\d{4}|null)\}\n)re");
   const struct {
     const char* File;
     const char* Turn;

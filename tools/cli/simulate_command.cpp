@@ -113,7 +113,7 @@ int RunSimulate(std::span<const std::string> args) {
   }
   if (!fromFile.empty()) {
     if (havePlayers || !rulesFile.empty() || settings.Rotate || !recordFile.empty())
-      return Refuse("--from takes its players and rules from the saved game: no --players, --rules, --rotate or --record");
+      return Refuse("--from plays the saved game's own players and rules: no --players, --rules, --rotate, --record");
     TGame game;
     if (!LoadGameInPlay("simulate", fromFile, game)) return ExitBadInput;
     settings.From.emplace();
