@@ -238,7 +238,7 @@ TEST(CliSimulate, ContinuesASavedGameFromItsStandings) {
     o.BARRELSTYPE = 0;
     o.ISMORE1000 = false;
   });
-  // B needs any scoring turn; the others are far off.
+  // From 995 any recorded turn wins B the game; the others have yet to enter.
   TGameTestAccess::Player(game, 1).FScore = 995;
   TGameTestAccess::Player(game, 1).FEntered = true;
   game.SetCurrentPlayer(1);
@@ -251,7 +251,7 @@ TEST(CliSimulate, ContinuesASavedGameFromItsStandings) {
   const std::vector<double> seats = Shares(Field(run.Out, "wins_by_seat"));
   ASSERT_EQ(seats.size(), 3U);
   EXPECT_NEAR(std::accumulate(seats.begin(), seats.end(), 0.0), 1.0, 1e-3);
-  // It scores with five dice 92 times in 100, and keeps throwing until it does.
+  // B moves first and the others need many turns: it wins nearly always, and soon.
   EXPECT_GT(seats[1], 0.85);
   EXPECT_LT(std::stod(Field(run.Out, "turns_median")), 2);
 
