@@ -41,14 +41,14 @@ bool TGame::ComputerWantsThrow() const {
                                  .MinTurn = MinTurnScore(),
                                  .MaxTurn = MaxTurnScore()};
   if (const std::optional<bool> forced = ForcedChoice(FOptions, situation)) return *forced;
-  if (player->PlayingLevel() == ComputerLevelStrong) return StrongWantsThrow(FOptions, StrongPosition());
+  if (player->PlayingLevel() == ComputerLevelStrong) return StrongWantsThrow(FOptions, StrongPosition(FCurrentPlayer));
   if (player->PlayingLevel() != 0) return true;
   const TLadderChoice ladder = LadderChoice(FOptions, situation);
   // A draw in [0, 1) never falls below a chance of 0: the ladder's "and the turn is small enough".
   return ladder.Draws ? Rng().RandomReal() < ladder.ThrowChance : ladder.ThrowChance > 0;
 }
 
-TStrongPosition TGame::StrongPosition() const {
+TStrongPosition TGame::StrongPosition(int seat) const {
   // The model takes every standing as shown.
   const auto raceState = [](const TPlayer& player) {
     return TStanding{.Total = player.Total(),
@@ -57,14 +57,17 @@ TStrongPosition TGame::StrongPosition() const {
                      .BarrelTries = player.FBarrelTries,
                      .BarrelFalls = player.FBarrelFalls};
   };
-  TStrongPosition position{.Self = raceState(*CurrentPlayer()),
-                           .TurnScore = FTurnScore,
-                           .FreeDice = FreeDiceCount(),
-                           .AnyKept = AnyKept(),
-                           .MinTurn = MinTurnScore(),
-                           .MaxTurn = MaxTurnScore()};
+  const TPlayer& player = FPlayers.Player(seat);
+  TStrongPosition position{.Self = raceState(player),
+                           .MinTurn = MinTurnScoreAt(FOptions, player.Total(), player.FEntered),
+                           .MaxTurn = TurnLimitAt(FOptions, player.Total()).value_or(NoTurnLimit)};
+  if (seat == FCurrentPlayer) {
+    position.TurnScore = FTurnScore;
+    position.FreeDice = FreeDiceCount();
+    position.AnyKept = AnyKept();
+  }
   for (int i = 0; i < FPlayers.Count() && position.OtherCount < StrongMaxOthers; ++i) {
-    if (i != FCurrentPlayer) position.Others[position.OtherCount++] = raceState(FPlayers.Player(i));
+    if (i != seat) position.Others[position.OtherCount++] = raceState(FPlayers.Player(i));
   }
   return position;
 }

@@ -186,8 +186,10 @@ public:
   // The computer player's choice: throw again (true) or record (false) (computer_player.cpp).
   // Draws at most one random number and changes nothing else.
   bool ComputerWantsThrow() const;
-  // What level 2 weighs: the current player's state, the others' totals, the turn.
-  TStrongPosition StrongPosition() const;
+  // What level 2 weighs from the seat's standpoint: its standing, the others', and the turn in
+  // play when the seat has the turn (else one at its start). A seat outside the list throws
+  // std::out_of_range.
+  TStrongPosition StrongPosition(int seat) const;
   // Builds level 2's model of these rules now, when a game starts or is loaded, so no tick of
   // play waits for it.
   void PrepareComputerPlayers() const;
@@ -208,6 +210,8 @@ public:
   bool LoadGame(const std::string& fileName);
   // LoadGame with the reason of a refusal.
   TSavedGameError LoadGameWithReason(const std::string& fileName);
+  // Puts a saved game decoded whole (DecodeSavedGame) on the table, as a load does.
+  void ApplySavedGame(const TSavedGame& saved);
   // True once after a saved game was put on the table (a load, the kept game restored): a
   // computer to move decides then, as after a start.
   bool TakeLoadedGame() { return std::exchange(FGameLoaded, false); }
@@ -244,6 +248,4 @@ private:
   void Tell(TMakeText makeText) {
     if (!FUnwatched) SetMessage(makeText());
   }
-  // Applies a parsed saved game; the caller has checked it whole.
-  void ApplySavedGame(const TSavedGame& saved);
 };

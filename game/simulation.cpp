@@ -18,7 +18,10 @@ TLoopPacing LabPacing(bool stepped) {
 
 int SeatLevel(const TSimulationSettings& settings, int seat) {
   const auto index = static_cast<std::size_t>(seat);
-  return index < settings.Levels.size() ? settings.Levels[index] : 0;
+  if (index < settings.Levels.size()) return settings.Levels[index];
+  if (!settings.From || index >= settings.From->Players.size()) return 0;
+  const TPlayer& saved = settings.From->Players[index];
+  return saved.FKind == PlayerKindComputer ? saved.FLevel : 0;
 }
 
 // "Компьютер 1", "Компьютер 2", …: made once for all the games.
@@ -40,12 +43,23 @@ void AddComputers(TGame& game, const TSimulationSettings& settings, const std::v
   game.UpdateButtons();
 }
 
-// Plays one game to its end and adds what happened to the report.
+void ContinueSavedGame(TGame& game, const TSimulationSettings& settings) {
+  game.ApplySavedGame(*settings.From);
+  for (int seat = 0; seat < game.Players().Count(); ++seat) {
+    TPlayer& player = game.PlayerAt(seat);
+    player.FKind = PlayerKindComputer;
+    player.FLevel = static_cast<std::uint8_t>(SeatLevel(settings, seat));
+  }
+  game.PrepareComputerPlayers();
+}
+
+// Plays one game to its end (a continued game from where it stands) and adds what happened to
+// the report.
 void PlayGame(TGame& game, bool stepped, ISimulationWatcher* watcher, TSimulationReport& report) {
   TGameLoop loop(game, LabPacing(stepped));
-  loop.PressButton(TTableButtons::Start);
+  bool started = !game.GameOver();
+  if (!started) loop.PressButton(TTableButtons::Start);
   int turns = 0;
-  bool started = false;
   // A game that cannot start or stops moving must not hold the lab for ever.
   const long tickCap = SimulationTurnCap * 1000L;
   for (long ticks = 0; turns < SimulationTurnCap && ticks < tickCap && (!started || !game.GameOver()); ++ticks) {
@@ -105,7 +119,8 @@ std::string JoinLevels(const TSimulationReport& report, bool json) {
 TSimulationReport Simulate(const TSimulationSettings& settings) {
   TSimulationReport report;
   report.Games = std::max(settings.Games, 0);
-  report.Players = std::clamp(settings.Players, SimulationMinPlayers, SimulationMaxPlayers);
+  report.Players = settings.From ? static_cast<int>(settings.From->Players.size())
+                                 : std::clamp(settings.Players, SimulationMinPlayers, SimulationMaxPlayers);
   report.WinsBySeat.assign(report.Players, 0);
   for (int seat = 0; seat < report.Players; ++seat) report.WinsByLevel.try_emplace(SeatLevel(settings, seat), 0);
   report.TurnsPerGame.reserve(report.Games);
@@ -119,8 +134,12 @@ TSimulationReport Simulate(const TSimulationSettings& settings) {
     const int shift = settings.Rotate ? number % report.Players : 0;
     TGame game;
     game.SetUnwatched(true);
-    game.SetOptions(settings.Rules);
-    AddComputers(game, settings, names, shift);
+    if (settings.From) {
+      ContinueSavedGame(game, settings);
+    } else {
+      game.SetOptions(settings.Rules);
+      AddComputers(game, settings, names, shift);
+    }
     PlayGame(game, settings.Stepped, settings.Watcher, report);
   }
   report.Seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;

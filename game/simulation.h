@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/options.h"
+#include "game/saved_game.h"
 
 class TGame;
 struct TStepEvents;
@@ -35,10 +37,15 @@ struct TSimulationSettings {
   int Players = 4;
   TGameOptions Rules;
   std::uint64_t Seed = 1;
-  // One computer level per seat; seats past the list's end play level 0.
+  // One computer level per seat; seats past the list's end play level 0, or in a continued
+  // game their saved level (a person level 0).
   std::vector<int> Levels;
-  // Every game shifts the levels one seat on, so that the first move's edge is shared.
+  // Every game shifts the levels one seat on, so that the first move's edge is shared. Not in
+  // a continued game, whose seats are its own.
   bool Rotate = false;
+  // Every game continues this one from its turn, with its players (all played by the computer),
+  // their standings and its rules; Players and Rules are then not read.
+  std::optional<TSavedGame> From;
   // Steps every die's motion as the table does instead of settling each throw at once.
   bool Stepped = false;
   // Nobody when null; watching changes nothing in the games.

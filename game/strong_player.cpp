@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "game/computer_player.h"
 #include "game/standing.h"
 #include "game/strong_player_odds.h"
 #include "game/strong_player_own.h"
@@ -63,6 +64,9 @@ public:
     }
     return value;
   }
+
+  // Where the turn ends without points: the standing as it is.
+  double StandingValue() const { return WinChance(FPosition.Self, FPosition.Others, FOthersRacing); }
 
 private:
   double Value(int turn, int freeDice, bool kept) {
@@ -140,13 +144,29 @@ private:
 
 }  // namespace
 
-bool StrongWantsThrow(const TGameOptions& rules, const TStrongPosition& position) {
+TStrongAdvice StrongAdvice(const TGameOptions& rules, const TStrongPosition& position) {
   // Every decision of a turn shares one plan: only the turn's own fields change.
   static thread_local std::optional<TTurnPlan> plan;
   if (!plan || !plan->Plans(rules, position)) plan.emplace(rules, position);
   const int turn = std::clamp(position.TurnScore, 0, kTurnCap);
-  if (!plan->CanRecord(turn, position.AnyKept)) return true;
-  return plan->ThrowValue(turn, position.FreeDice) > plan->RecordValue(turn);
+  const std::optional<bool> forced = ForcedChoice(rules, {.Total = position.Self.Total,
+                                                          .Turn = position.TurnScore,
+                                                          .FreeDice = position.FreeDice,
+                                                          .AnyKept = position.AnyKept,
+                                                          .MinTurn = position.MinTurn,
+                                                          .MaxTurn = position.MaxTurn});
+  TStrongAdvice advice;
+  if (forced.value_or(true)) advice.Throw = plan->ThrowValue(turn, position.FreeDice);
+  if (!forced.value_or(false)) advice.Record = plan->RecordValue(turn);
+  return advice;
+}
+
+bool StrongWantsThrow(const TGameOptions& rules, const TStrongPosition& position) {
+  return StrongAdvice(rules, position).WantsThrow();
+}
+
+double StrongChanceAfterTurn(const TGameOptions& rules, const TStrongPosition& position) {
+  return TTurnPlan(rules, position).StandingValue();
 }
 
 void PrepareStrongPlayer(const TGameOptions& rules, int others) {

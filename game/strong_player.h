@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/option_table.h"
 #include "game/strong_player_race.h"
@@ -22,9 +23,23 @@ struct TStrongPosition {
   bool operator==(const TStrongPosition&) const = default;
 };
 
-// Whether to throw on. The table's own refusals (a turn too small to record, the dump truck,
-// the open barrel reached exactly) are the caller's; this weighs only real choices.
+// The chance to win after each choice, as level 2 weighs them. A choice the table refuses
+// (ForcedChoice: a turn too small to record, the dump truck, past the open barrel's exact 1000)
+// is absent. It draws nothing and changes nothing.
+struct TStrongAdvice {
+  std::optional<double> Throw;
+  std::optional<double> Record;
+  // Level 2's decision: a tie records.
+  bool WantsThrow() const { return !Record || (Throw && *Throw > *Record); }
+};
+TStrongAdvice StrongAdvice(const TGameOptions& rules, const TStrongPosition& position);
+
+// Whether to throw on: the better of the advice.
 bool StrongWantsThrow(const TGameOptions& rules, const TStrongPosition& position);
+
+// The chance to win of a player whose turn has just ended, every other moving before its next
+// one. The turn fields of `position` play no part.
+double StrongChanceAfterTurn(const TGameOptions& rules, const TStrongPosition& position);
 
 // Builds the models a decision against `others` players needs, so that no decision waits for them.
 void PrepareStrongPlayer(const TGameOptions& rules, int others);

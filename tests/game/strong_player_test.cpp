@@ -1,8 +1,10 @@
-// Level 2 («СИЛЬНЫЙ») through the game's own ComputerWantsThrow: never a choice that loses on
-// the spot where the other does not, no draw from the generator, the others' totals weighed.
+// Level 2 («СИЛЬНЫЙ») through the game's own ComputerWantsThrow and through its advice: never a
+// choice that loses on the spot where the other does not, no draw from the generator, the
+// others' totals weighed.
 #include <gtest/gtest.h>
 
 #include "game/computer_player.h"
+#include "game/strong_player.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -33,6 +35,9 @@ void ExpectDecision(const TPosition& p) {
   TScriptedRandom random;
   TRandomScope scope(random);
   EXPECT_EQ(f.Game.ComputerWantsThrow(), p.Throws);
+  if (p.Level == ComputerLevelStrong) {
+    EXPECT_EQ(StrongAdvice(f.Game.Options(), f.Game.StrongPosition(0)).WantsThrow(), p.Throws) << "the advice";
+  }
   EXPECT_EQ(random.Draws(), 0) << "the strong level decides without chance";
 }
 

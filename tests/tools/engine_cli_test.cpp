@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <numeric>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -137,6 +139,135 @@ TEST(CliSimulate, RefusesBadArguments) {
                            "--games 5 --players 2 --levels 0,x", "--games 5 --players 2 --levels 0,256",
                            "--games 5 --players 2 --levels 0,,2", "--games 5 --players 2 --levels"}) {
     const TCliRun run = RunCli(std::string("simulate ") + args);
+    EXPECT_EQ(run.Status, 2) << args;
+    EXPECT_TRUE(run.Out.empty()) << args;
+  }
+}
+
+std::string Advice(const char* file) { return std::string(THOUSAND_TEST_DATA_DIR) + "/advice/" + file; }
+
+// The value after "key: " in the lines of a run.
+std::string Field(const std::string& out, const std::string& key) {
+  for (const std::string& line : Lines(out)) {
+    if (line.starts_with(key + ": ")) return line.substr(key.size() + 2);
+  }
+  return "";
+}
+
+std::vector<double> Shares(const std::string& list) {
+  std::vector<double> shares;
+  std::istringstream in(list);
+  for (std::string share; std::getline(in, share, ',');) shares.push_back(std::stod(share));
+  return shares;
+}
+
+TEST(CliAdvise, AtTheTurnsStartOnlyThrowingIsWeighed) {
+  const TCliRun run = RunCli("advise " + Advice("three_players.sav"));
+  ASSERT_EQ(run.Status, 0);
+  EXPECT_EQ(Field(run.Out, "player"), "Сильный");
+  EXPECT_EQ(Field(run.Out, "advice"), "throw");
+  EXPECT_EQ(Field(run.Out, "record"), "none");
+  const std::vector<double> chances = Shares(Field(run.Out, "win_chances"));
+  ASSERT_EQ(chances.size(), 3U);
+  EXPECT_NEAR(std::accumulate(chances.begin(), chances.end(), 0.0), 1.0, 2e-4);
+
+  const TCliRun json = RunCli("advise --json " + Advice("three_players.sav"));
+  EXPECT_EQ(json.Out, "{\"player\": \"Сильный\", \"advice\": \"throw\", \"throw\": " + Field(run.Out, "throw") +
+                          ", \"record\": null}\n");
+}
+
+TEST(CliAdvise, WeighsATurnInPlayAndPrintsOneJsonObject) {
+  const std::regex shape(R"re(\{"player": "[^"]*", "advice": "(throw|record)", )re"
+                         R"re("throw": ([01]\.\d{4}|null), "record": ([01]\.\d{4}|null)\}\n)re");
+  const struct {
+    const char* File;
+    const char* Turn;
+    const char* Expected;  // what the advice and the two chances must show
+  } cases[] = {
+      // 455 + 100 lands on the dump truck: recording is refused.
+      {"dump_truck.sav", "--turn-score 100 --free-dice 2", "\"advice\": \"throw\", \"throw\": 0."},
+      {"dump_truck.sav", "--turn-score 100 --free-dice 2", "\"record\": null"},
+      // Far ahead with a good turn: recording is worth more.
+      {"far_ahead.sav", "--turn-score 100 --free-dice 2", "\"advice\": \"record\""},
+      // Five dice back after points, none set aside: not recordable under these rules.
+      {"early.sav", "--turn-score 100 --free-dice 5", "\"record\": null"},
+  };
+  for (const auto& c : cases) {
+    const TCliRun run = RunCli("advise " + Advice(c.File) + " " + c.Turn + " --json");
+    EXPECT_EQ(run.Status, 0) << c.File << " " << c.Turn;
+    EXPECT_TRUE(std::regex_match(run.Out, shape)) << run.Out;
+    EXPECT_NE(run.Out.find(c.Expected), std::string::npos) << c.File << " " << c.Turn << ": " << run.Out;
+  }
+}
+
+TEST(CliAdvise, RefusesWhatCannotBeAdvised) {
+  const struct {
+    std::string Args;
+    const char* Reason;
+  } cases[] = {
+      {"advise", "give one saved game"},
+      {"advise " + Advice("early.sav") + " " + Advice("won.sav"), "unexpected argument"},
+      {"advise " + Advice("early.sav") + " --fast", "unexpected argument"},
+      {"advise " + Advice("none.sav"), "missing"},
+      {"advise " + Advice("won.sav"), "over"},
+      {"advise " + Advice("early.sav") + " --turn-score", "needs a value"},
+      {"advise " + Advice("early.sav") + " --turn-score x --free-dice 2", "whole number"},
+      {"advise " + Advice("early.sav") + " --turn-score -5 --free-dice 2", "at least 0"},
+      {"advise " + Advice("early.sav") + " --turn-score 52 --free-dice 2", "multiple of 5"},
+      {"advise " + Advice("early.sav") + " --turn-score 50 --free-dice 0", "1 to 5"},
+      {"advise " + Advice("early.sav") + " --turn-score 50 --free-dice 6", "1 to 5"},
+      {"advise " + Advice("early.sav") + " --free-dice 3", "all five dice free"},
+  };
+  for (const auto& c : cases) {
+    const TCliRun run = RunCliErrors(c.Args);
+    EXPECT_EQ(run.Status, 2) << c.Args;
+    EXPECT_NE(run.Out.find(c.Reason), std::string::npos) << c.Args << ": " << run.Out;
+  }
+}
+
+TEST(CliSimulate, ContinuesASavedGameFromItsStandings) {
+  TScratchDir dir;
+  TGame game;
+  for (const char* name : {"A", "B", "C"}) {
+    TPlayer player;
+    player.FName = name;
+    game.AddPlayer(player);  // people: the lab plays them at level 0
+  }
+  game.StartGame();
+  EditRules(game, [](TGameOptions& o) {
+    o.BARRELSTYPE = 0;
+    o.ISMORE1000 = false;
+  });
+  // From 995 any recorded turn wins B the game; the others have yet to enter.
+  TGameTestAccess::Player(game, 1).FScore = 995;
+  TGameTestAccess::Player(game, 1).FEntered = true;
+  game.SetCurrentPlayer(1);
+  ASSERT_TRUE(game.SaveGame(dir.File("close.sav")));
+
+  const TCliRun run = RunCli("simulate --from " + dir.File("close.sav") + " --games 200 --seed 4");
+  ASSERT_EQ(run.Status, 0);
+  EXPECT_EQ(Field(run.Out, "games"), "200");
+  EXPECT_EQ(Field(run.Out, "players"), "3");
+  const std::vector<double> seats = Shares(Field(run.Out, "wins_by_seat"));
+  ASSERT_EQ(seats.size(), 3U);
+  EXPECT_NEAR(std::accumulate(seats.begin(), seats.end(), 0.0), 1.0, 1e-3);
+  // B moves first and the others need many turns: it wins nearly always, and soon.
+  EXPECT_GT(seats[1], 0.85);
+  EXPECT_LT(std::stod(Field(run.Out, "turns_median")), 2);
+
+  const TCliRun levels = RunCli("simulate --from " + dir.File("close.sav") + " --games 20 --seed 4 --levels 0,2,1");
+  EXPECT_EQ(Field(levels.Out, "wins_by_level").substr(0, 2), "0:");
+  EXPECT_NE(Field(levels.Out, "wins_by_level").find(",2:"), std::string::npos) << levels.Out;
+}
+
+TEST(CliSimulate, RefusesAContinuationItCannotPlay) {
+  for (const std::string& args :
+       {"--from " + Advice("won.sav") + " --games 5", "--from " + Advice("none.sav") + " --games 5",
+        "--from " + Advice("early.sav"), "--from " + Advice("early.sav") + " --games 5 --players 2",
+        "--from " + Advice("early.sav") + " --games 5 --rotate",
+        "--from " + Advice("early.sav") + " --games 5 --rules /no/such.st",
+        "--from " + Advice("early.sav") + " --games 5 --levels 2,0,0"}) {
+    const TCliRun run = RunCli("simulate " + args);
     EXPECT_EQ(run.Status, 2) << args;
     EXPECT_TRUE(run.Out.empty()) << args;
   }

@@ -1,24 +1,18 @@
 // thousand-cli simulate: the rules lab. Plays many games between computer players.
-#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <vector>
 
+#include "game/game.h"
 #include "game/simulation.h"
 #include "records/game_recorder.h"
 #include "tools/cli/command.h"
+#include "tools/cli/game_in_play.h"
+#include "tools/cli/parse_number.h"
 
 namespace {
-
-template <typename TNumber>
-std::optional<TNumber> ParseNumber(const std::string& text) {
-  TNumber value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // "0,2,0,0": one level per seat, each 0..255.
 std::optional<std::vector<int>> ParseLevels(const std::string& text) {
@@ -73,6 +67,7 @@ int RunSimulate(std::span<const std::string> args) {
   std::string rulesFile;
   bool haveGames = false;
   bool havePlayers = false;
+  std::string fromFile;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--json" || arg == "--rotate" || arg == "--stepped") {
@@ -82,7 +77,7 @@ int RunSimulate(std::span<const std::string> args) {
       continue;
     }
     if (arg != "--games" && arg != "--players" && arg != "--rules" && arg != "--seed" && arg != "--levels" &&
-        arg != "--record")
+        arg != "--record" && arg != "--from")
       return Refuse("unexpected argument '" + arg + "'");
     if (i + 1 >= args.size()) return Refuse(arg + " needs a value");
     const std::string& value = args[++i];
@@ -107,12 +102,24 @@ int RunSimulate(std::span<const std::string> args) {
       settings.Levels = *levels;
     } else if (arg == "--record") {
       recordFile = value;
+    } else if (arg == "--from") {
+      fromFile = value;
     } else {
       std::error_code error;
       if (!std::filesystem::is_regular_file(value, error)) return Refuse("no rule-set file '" + value + "'");
       LoadOptions(value, settings.Rules);
       rulesFile = std::filesystem::path(value).filename().string();
     }
+  }
+  if (!fromFile.empty()) {
+    if (havePlayers || !rulesFile.empty() || settings.Rotate || !recordFile.empty())
+      return Refuse("--from plays the saved game's own players and rules: no --players, --rules, --rotate, --record");
+    TGame game;
+    if (!LoadGameInPlay("simulate", fromFile, game)) return ExitBadInput;
+    settings.From.emplace();
+    DecodeSavedGame(*game.SavedGameBytes(), *settings.From);
+    settings.Players = game.Players().Count();
+    havePlayers = true;
   }
   if (!haveGames || !havePlayers) return Refuse("give --games N and --players K");
   if (!settings.Levels.empty() && static_cast<int>(settings.Levels.size()) != settings.Players)
@@ -139,7 +146,9 @@ extern const TCommand SimulateCommand{
     "simulate", "play many games between computer players and count what happened",
     "usage: thousand-cli simulate --games N --players K [--rules FILE.st] [--seed S]\n"
     "                             [--levels L1,L2,...] [--rotate] [--stepped] [--json]\n"
-    "                             [--record FILE]\n\n"
+    "                             [--record FILE]\n"
+    "       thousand-cli simulate --from FILE.sav --games N [--seed S] [--levels L1,L2,...]\n"
+    "                             [--stepped] [--json]\n\n"
     "Plays N games of K computer players (2..6) under the rules of FILE.st (the default\n"
     "rules without it) through the game controller. The computer's wait before its press and\n"
     "the pause before a lost turn passes are cut, and a throw settles at once with the same\n"
@@ -154,5 +163,8 @@ extern const TCommand SimulateCommand{
     "  --stepped  rolls the dice step by step as the table does (slower, the same games)\n"
     "  --json     print the same as one JSON object\n"
     "  --record   keep every game in the records file FILE (SQLite, the game's own schema; see\n"
-    "             thousand-cli stats --db FILE); the games played stay the same\n",
+    "             thousand-cli stats --db FILE); the games played stay the same\n"
+    "  --from     play N continuations of the saved game from its turn, under its rules, each\n"
+    "             seat at its saved level (a person at level 0) unless --levels gives one;\n"
+    "             a game already over exits with status 2\n",
     RunSimulate};

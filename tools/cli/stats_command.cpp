@@ -11,6 +11,7 @@
 #include "records/records_stats.h"
 #include "records/records_store.h"
 #include "tools/cli/command.h"
+#include "tools/cli/json_text.h"
 
 namespace {
 
@@ -38,23 +39,6 @@ std::string Number(double value, int digits) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", digits, value);
   return text;
-}
-
-std::string JsonText(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
 }
 
 std::string JsonLines(const std::vector<TRecordLine>& lines, const char* valueKey) {
