@@ -237,6 +237,13 @@ void TfmMain::FormKeyDown(int key) {
     return;
   }
   if (key == RulesPageKey) FServices.Links.Open(RulesPageFile);
+  if (key == AdviceKey && FAdvice.Ask(*FGame)) return;
+  if (key == ChancesKey) {
+    TPlaySettings play = FPlay;
+    play.ShowChances = !play.ShowChances;
+    ChangePlaySettings(play);
+    return;
+  }
   // Space has no button to press on a computer's turn: it hurries the computer's throw.
   if (key == VkSpace && FLoop->SettleComputerThrow()) return;
   if (key == ScoreSheetKey) {

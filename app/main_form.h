@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/reklama.h"
+#include "app/advice_panel.h"
 #include "app/loading_window.h"
 #include "app/menu_screens.h"
 #include "app/screen_kind.h"
@@ -15,6 +16,7 @@
 #include "game/autosave.h"
 #include "game/game.h"
 #include "game/game_loop.h"
+#include "game/strong_models_builder.h"
 #include "gfx/button_collection.h"
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
@@ -151,6 +153,8 @@ public:
   const TAutosave& Autosave() const { return FAutosave; }
   const std::string& DialogFolder() const { return FDialogFolder; }  // where the file dialogs open
   const TPlaySettings& PlaySettings() const override { return FPlay; }
+  // Level 2's advice and chances as the table shows them.
+  const TTableAdvice& Advice() const { return FAdvice.View(); }
   // The menu screens, the open one's buttons (by its buttons' enumerators), the keyboard's
   // place on it, and the overlay's place in the window.
   const TMenuScreens& Screens() const { return *FScreens; }
@@ -232,6 +236,9 @@ private:
   // is kept), and the recorder that feeds it and keeps the score sheet.
   std::unique_ptr<TRecordsKeeper> FRecords;
   std::unique_ptr<TGameRecorder> FRecorder;
+  // Level 2's models built off the tick, and its advice and chances shown from them.
+  TStrongModelsBuilder FStrongModels;
+  TAdvicePanel FAdvice{FStrongModels};
   int FRecordsNewsDelay = 0;  // ticks the win's congratulation stays before the records' news
   TRecordsBroken FRecordsNews;
   std::unique_ptr<IFileDialog> FFileDialogs;

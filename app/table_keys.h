@@ -27,5 +27,9 @@ inline std::optional<TTableButtons::TIndex> TableButtonOfKey(int virtualKey) {
 // F1 opens the rules page, as the main menu's link does.
 inline constexpr int RulesPageKey = VkF1;
 
+// H asks level 2 for advice on a person's turn; C shows or hides every player's chance to win.
+inline constexpr int AdviceKey = VkH;
+inline constexpr int ChancesKey = VkC;
+
 // S opens the score sheet of the game, and its «Готово» comes back to the table.
 inline constexpr int ScoreSheetKey = VkS;

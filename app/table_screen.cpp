@@ -27,6 +27,7 @@ void TfmMain::TableStep() {
   StepHappened(events);
   FServices.Sound.Tick();
   TellRecords();
+  FAdvice.Step(*FGame, FPlay.ShowChances);
   FInvalidated = true;
 }
 
@@ -35,6 +36,7 @@ void TfmMain::StepHappened(const TStepEvents& events) {
   if (ChangesSavedGame(events)) FAutosave.Keep(*FGame);
   FRecorder->Observe(*FGame, events);
   if (events.GameStarted || events.GameLoaded) FRecordsNewsDelay = 0;
+  FAdvice.Happened(*FGame, events);
 }
 
 // A broken record is told once the win's congratulation has been read.
@@ -75,7 +77,8 @@ void TfmMain::DicePanelMouseDown() {
 }
 
 void TfmMain::PaintTable() {
-  const TTableView view(*FGame, {FSprites, FDieSprites, FLetters, FTableButtons.Show(FGame->Buttons())});
+  const TTableView view(*FGame, {FSprites, FDieSprites, FLetters, FTableButtons.Show(FGame->Buttons())},
+                        &FAdvice.View());
   const std::uint32_t now = FServices.Clock.Milliseconds();
   const TImage& banner = FReklama->CurrentImage(now);
   FTableKey.Clear();

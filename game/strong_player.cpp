@@ -173,3 +173,7 @@ void PrepareStrongPlayer(const TGameOptions& rules, int others) {
   RaceModelFor(rules);
   OwnRaceModelFor(rules, others);
 }
+
+bool StrongPlayerPrepared(const TGameOptions& rules, int others) {
+  return RaceModelMade(rules) && OwnRaceModelMade(rules, others);
+}

@@ -43,3 +43,5 @@ double StrongChanceAfterTurn(const TGameOptions& rules, const TStrongPosition& p
 
 // Builds the models a decision against `others` players needs, so that no decision waits for them.
 void PrepareStrongPlayer(const TGameOptions& rules, int others);
+// Whether they are built: advice and decisions then answer without building; never waits.
+bool StrongPlayerPrepared(const TGameOptions& rules, int others);

@@ -317,10 +317,21 @@ double OthersPace(const TGameOptions& rules, int others) {
   return 1 - 1 / turnsExpected;
 }
 
+namespace {
+
+// One cache for each number of others.
+TRulesKeyedCache<TRaceModel>& OwnRaceModels(int others) {
+  static std::array<TRulesKeyedCache<TRaceModel>, StrongMaxOthers> kept;
+  return kept[std::clamp(others, 1, StrongMaxOthers) - 1];
+}
+
+}  // namespace
+
+bool OwnRaceModelMade(const TGameOptions& rules, int others) { return OwnRaceModels(others).Find(rules) != nullptr; }
+
 std::shared_ptr<const TRaceModel> OwnRaceModelFor(const TGameOptions& rules, int others) {
-  static thread_local std::array<TRulesKeyedCache<TRaceModel>, StrongMaxOthers> kept;
   others = std::clamp(others, 1, StrongMaxOthers);
-  return kept[others - 1].Get(rules, [&rules, others] {
+  return OwnRaceModels(others).Get(rules, [&rules, others] {
     const TRacingPlay play(rules, OthersPace(rules, others));
     return std::make_shared<const TRaceModel>(rules, [&play](const TStanding& state) { return play.TurnEnds(state); });
   });

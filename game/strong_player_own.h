@@ -43,3 +43,5 @@ double OthersPace(const TGameOptions& rules, int others);
 // The race of a player who plays so against `others` players, built once per rule set and
 // number of others and kept while they stay the same.
 std::shared_ptr<const TRaceModel> OwnRaceModelFor(const TGameOptions& rules, int others);
+// Whether OwnRaceModelFor would answer at once; never waits.
+bool OwnRaceModelMade(const TGameOptions& rules, int others);

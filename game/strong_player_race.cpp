@@ -228,7 +228,17 @@ double TRaceModel::RecordsMoreThan(const TStanding& state, int points) const {
   return FRecordsMore[StateIndex(state) / Counters() * kTotals + std::max(points, 0) / kScoreStep];
 }
 
-std::shared_ptr<const TRaceModel> RaceModelFor(const TGameOptions& rules) {
-  static thread_local TRulesKeyedCache<TRaceModel> kept;
-  return kept.Get(rules, [&rules] { return std::make_shared<const TRaceModel>(rules); });
+namespace {
+
+TRulesKeyedCache<TRaceModel>& RaceModels() {
+  static TRulesKeyedCache<TRaceModel> kept;
+  return kept;
 }
+
+}  // namespace
+
+std::shared_ptr<const TRaceModel> RaceModelFor(const TGameOptions& rules) {
+  return RaceModels().Get(rules, [&rules] { return std::make_shared<const TRaceModel>(rules); });
+}
+
+bool RaceModelMade(const TGameOptions& rules) { return RaceModels().Find(rules) != nullptr; }

@@ -71,3 +71,5 @@ TTurnEnds LadderTurnEnds(const TGameOptions& rules, const TStanding& state);
 
 // The ladder's model of these rules, built once and kept while they stay the same.
 std::shared_ptr<const TRaceModel> RaceModelFor(const TGameOptions& rules);
+// Whether RaceModelFor would answer at once; never waits.
+bool RaceModelMade(const TGameOptions& rules);

@@ -29,6 +29,9 @@ constexpr int kScoreX = 520;
 constexpr int kBoltsX = 540;
 constexpr int kBarrelX = 576;
 constexpr int kMessageLineSpacing = 3;
+constexpr std::uint32_t kChanceTrack = 0x0d2a1b;
+constexpr std::uint32_t kChanceBar = 0xd4a84e;
+constexpr int kChanceBarHeight = 2;
 
 }  // namespace
 
@@ -66,7 +69,9 @@ void TTableView::AddToKey(TFrameKey& key) const {
         static_cast<int>(rules.BARRELSSCORE)})
     key.Add(rule);
   key.Add(FGame.MessagePhase());
-  key.Add(FGame.Message());
+  key.Add(PanelText());
+  if (FAdvice != nullptr)
+    for (const double chance : FAdvice->Chances) key.Add(static_cast<int>(chance * ChanceBarWidth));
   for (int i = 0; i < FArt.Buttons.Count(); ++i) {
     const TSefraDXButton& button = *FArt.Buttons.GetButton(i);
     key.Add(static_cast<int>(button.State()));
@@ -99,7 +104,7 @@ void TTableView::DrawPlayers(TSurface& target, const TRect& client) const {
   DrawPanels(target, FArt.Sprites, PanelX, PanelY, FGame.MessagePhase(), PanelSteps, "PAN_L", "PAN_R");
   // The text shows only on a panel that stands open.
   if (FGame.MessagePhase() == 0)
-    FArt.Letters.DrawText(target, PanelX, PanelY, FGame.Message(), TLetterAlign::laCenter, TLetterAlign::laCenter,
+    FArt.Letters.DrawText(target, PanelX, PanelY, PanelText(), TLetterAlign::laCenter, TLetterAlign::laCenter,
                           kMessageLineSpacing);
   FArt.Buttons.Draw(target, 0, 0);
 }
@@ -114,6 +119,7 @@ void TTableView::DrawPlayerRow(TSurface& target, const TRect& client, int index)
 
   if (current) DrawCentred(target, "PN_UP", client.Left + kCursorX, middle);
   letters.DrawLine(target, client.Left + kNameX, middle, colour + player.FName, TLetterAlign::laLeft, kCenter);
+  DrawChance(target, client, index, middle);
   // A player its machine left behind shows who plays it now instead of its standing.
   if (player.FStandIn)
     DrawCentred(target, "COMP", client.Left + kIconX, middle);
@@ -129,6 +135,18 @@ void TTableView::DrawPlayerRow(TSurface& target, const TRect& client, int index)
   char counters[32];
   std::snprintf(counters, sizeof counters, "%d/%d", static_cast<int>(player.FBarrelFalls), misses);
   letters.DrawLine(target, client.Left + kBarrelX, middle, colour + counters, kCenter, kCenter);
+}
+
+const std::string& TTableView::PanelText() const {
+  return FAdvice != nullptr && !FAdvice->PanelText.empty() ? FAdvice->PanelText : FGame.Message();
+}
+
+void TTableView::DrawChance(TSurface& target, const TRect& client, int index, int middle) const {
+  if (FAdvice == nullptr || index >= static_cast<int>(FAdvice->Chances.size())) return;
+  const int top = middle + ChanceBarBelowMiddle;
+  const int length = static_cast<int>(FAdvice->Chances[index] * ChanceBarWidth + 0.5);
+  target.FillRect({client.Left + ChanceBarX, top, ChanceBarWidth, kChanceBarHeight}, kChanceTrack);
+  target.FillRect({client.Left + ChanceBarX, top, length, kChanceBarHeight}, kChanceBar);
 }
 
 void TTableView::DrawStatusIcons(TSurface& target, int x, int middle, int total, bool entered) const {

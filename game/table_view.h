@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/api/present_gate.h"
 #include "platform/sdl/surface.h"
 
@@ -17,6 +20,13 @@ struct TTableArt {
   const TSefraButtonCollection& Buttons;
 };
 
+// What the window lays over the game's own state: level 2's advice in the message panel
+// instead of the game's message, and every player's chance to win under their name.
+struct TTableAdvice {
+  std::string PanelText;        // Windows-1251; empty: the game's message
+  std::vector<double> Chances;  // by seat, adding up to 1; empty: none shown
+};
+
 // Draws the table screen of a game: background, column heads, the two dice trays, the score
 // table, the message panel and the table buttons. Reads the game afresh on every call and
 // changes nothing. A sprite that is missing draws nothing.
@@ -32,7 +42,13 @@ public:
   static constexpr int PanelY = 278;
   static constexpr int PanelSteps = 10;
 
-  TTableView(const TGame& game, const TTableArt& art) : FGame(game), FArt(art) {}
+  // A chance's bar under a player's name: its track, and its length at a chance of 1.
+  static constexpr int ChanceBarX = 380;
+  static constexpr int ChanceBarWidth = 92;
+  static constexpr int ChanceBarBelowMiddle = 10;
+
+  TTableView(const TGame& game, const TTableArt& art, const TTableAdvice* advice = nullptr)
+      : FGame(game), FArt(art), FAdvice(advice) {}
 
   // The whole screen; `client` is the table surface's client rectangle (its corner is 0, 0 in
   // practice; the message panel and the buttons keep their absolute places).
@@ -58,6 +74,11 @@ private:
   // The sprite with its colour key, vertically centred on `middle`.
   void DrawCentred(TSurface& target, const char* name, int x, int middle) const;
 
+  // The panel's text: the advice, or else the game's message.
+  const std::string& PanelText() const;
+  void DrawChance(TSurface& target, const TRect& client, int index, int middle) const;
+
   const TGame& FGame;
   TTableArt FArt;
+  const TTableAdvice* FAdvice;
 };

@@ -16,6 +16,8 @@ int VirtualKeyOf(int sdlKey) {
     case SDLK_UP: return VkUp;
     case SDLK_RIGHT: return VkRight;
     case SDLK_DOWN: return VkDown;
+    case SDLK_c: return VkC;
+    case SDLK_h: return VkH;
     case SDLK_s: return VkS;
     case SDLK_F1: return VkF1;
     case SDLK_F2: return VkF2;
