@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     const TUserFolders user = UserFoldersOf(executableFolder, folder);
-    TfmMain form({messages, sound, links, clock, folder, {}, user.Data, user.Settings, user.Cache});
+    const char* frameLog = std::getenv("THOUSAND_FRAME_LOG");
+    TfmMain form({messages, sound, links, clock, folder, {}, user.Data, user.Settings, user.Cache, {},
+                  frameLog != nullptr ? frameLog : ""});
     if (form.WindowReady()) {
       messages.SetParent(form.Window().Handle());
       messages.DrawWith(&form.InGameMessages());

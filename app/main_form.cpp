@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "app/loading_window.h"
 #include "app/mouse_routing.h"
@@ -57,6 +58,7 @@ TfmMain::~TfmMain() { FormDestroy(); }
 void TfmMain::FormCreate() {
   SeedRandomFromClock();
   FGame = std::make_unique<TGame>();
+  FGame->BuildModelsElsewhere(true);
   UseSession(std::make_unique<TTcpSession>(FServices.Network));
   FGame->ResetDice(true);
   FGame->SetMessage(StartMessage());
@@ -144,6 +146,7 @@ void TfmMain::FormShow() {
   // After a failed load nothing is painted before the first tick closes the window.
   if (FLoadError == 0) FWindow.Show();
   FTimerEnabled = true;
+  FShownAt = FServices.Clock.Milliseconds();
 }
 
 void TfmMain::ReportLoadError() const {
@@ -313,12 +316,18 @@ void TfmMain::ArrangeGame(const std::function<void(TNetTableLoop&)>& arrange) { 
 
 void TfmMain::Run() {
   TTickTimer timer(TickMs, FServices.Clock.Milliseconds());
+  std::optional<TFrameLog> frameLog;
+  if (!FServices.FrameLogFile.empty()) frameLog.emplace(FServices.FrameLogFile);
   while (!FClosed) {
     if (QuitSignalled()) Close();
     const std::uint32_t wait = timer.Remaining(FServices.Clock.Milliseconds());
     // Sleeps until the tick is due or the desktop sends something, then asks it once.
     if (wait > 0) FWindow.WaitForEvents(wait);
     ProcessEvents();
-    if (!FClosed && timer.TakeTick(FServices.Clock.Milliseconds())) Tick();
+    const std::uint32_t start = FServices.Clock.Milliseconds();
+    if (FClosed || !timer.TakeTick(start)) continue;
+    Tick();
+    if (frameLog)
+      frameLog->Record(ElapsedMs(FShownAt, start), ElapsedMs(start, FServices.Clock.Milliseconds()));
   }
 }

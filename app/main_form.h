@@ -7,6 +7,7 @@
 
 #include "ads/reklama.h"
 #include "app/advice_panel.h"
+#include "app/frame_log.h"
 #include "app/loading_window.h"
 #include "app/menu_screens.h"
 #include "app/screen_kind.h"
@@ -57,6 +58,8 @@ struct TDesktopServices {
   // The address the network screen shows for the players who join this machine; empty: the
   // machine's own, looked up.
   std::string NetworkAddress = {};
+  // Where each tick's start and work are written (see TFrameLog); empty: nowhere, at no cost.
+  std::string FrameLogFile = {};
 };
 
 // The game's main window: owns the game controller, the banner list, the sprite lists, the
@@ -258,6 +261,7 @@ private:
   TDesktopServices FServices;
   TGameWindow FWindow;
   bool FTimerEnabled = false;
+  std::uint32_t FShownAt = 0;  // the clock when the window was shown
   bool FInvalidated = false;
   bool FClosed = false;
   bool FDestroyed = false;

@@ -48,6 +48,12 @@ bool TGame::ComputerWantsThrow() const {
   return ladder.Draws ? Rng().RandomReal() < ladder.ThrowChance : ladder.ThrowChance > 0;
 }
 
+bool TGame::ComputerDecisionWaits() const {
+  const TPlayer* player = CurrentPlayer();
+  return player != nullptr && player->PlayingLevel() == ComputerLevelStrong &&
+         !StrongPlayerPrepared(FOptions, FPlayers.Count() - 1);
+}
+
 TStrongPosition TGame::StrongPosition(int seat) const {
   // The model takes every standing as shown.
   const auto raceState = [](const TPlayer& player) {
@@ -73,6 +79,7 @@ TStrongPosition TGame::StrongPosition(int seat) const {
 }
 
 void TGame::PrepareComputerPlayers() const {
+  if (FModelsElsewhere) return;
   for (int i = 0; i < FPlayers.Count(); ++i) {
     const TPlayer& player = FPlayers.Player(i);
     // A computer of another machine decides there.

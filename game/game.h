@@ -191,8 +191,13 @@ public:
   // std::out_of_range.
   TStrongPosition StrongPosition(int seat) const;
   // Builds level 2's model of these rules now, when a game starts or is loaded, so no tick of
-  // play waits for it.
+  // play waits for it; unless they are built on a thread of their own (the window's), when a
+  // strong computer's decision waits for its press instead (ComputerDecisionWaits).
   void PrepareComputerPlayers() const;
+  void BuildModelsElsewhere(bool elsewhere) { FModelsElsewhere = elsewhere; }
+  // A strong computer to move whose models are not built yet: its decision, which draws
+  // nothing, can be made as late as its press.
+  bool ComputerDecisionWaits() const;
 
   // The game state a joining machine receives: the current player, turn score, pass delay,
   // pending throw, the ten dice and the game-over flag (game_state_text.cpp).
@@ -238,6 +243,7 @@ private:
   std::uint32_t FServerId = 0;
   TRuleTally FTally;
   bool FUnwatched = false;
+  bool FModelsElsewhere = false;
   bool FGameLoaded = false;
 
   // FThrowCount brought into 0..5, so that a count set from outside never reaches past the dice.

@@ -166,13 +166,17 @@ bool TGameLoop::PressButton(TTableButtons::TIndex button) {
 
 void TGameLoop::ScheduleComputerMove() {
   if (FGame.GameOver() || !ComputerMovesHere()) return;
-  FAutoPressButton = FGame.ComputerWantsThrow() ? AutoPressThrow : AutoPressRecord;
+  FAutoPressButton = FGame.ComputerDecisionWaits() ? AutoPressUndecided : ComputerChoice();
   FAutoPressDelay = PacedUp() ? std::min(FPacing.ComputerPressDelay, FastComputerPressDelay) : FPacing.ComputerPressDelay;
 }
+
+int TGameLoop::ComputerChoice() const { return FGame.ComputerWantsThrow() ? AutoPressThrow : AutoPressRecord; }
 
 void TGameLoop::AutoPressTick(int ticks) {
   FAutoPressDelay = ticks;
   // A press decided for a computer is never made for someone else (a game loaded meanwhile).
   if (ticks != 0 || FGame.GameOver() || !ComputerMovesHere()) return;
+  // Its models had the wait to be built; should they still be building, the press waits here.
+  if (FAutoPressButton == AutoPressUndecided) FAutoPressButton = ComputerChoice();
   FGame.PressButton(FAutoPressButton == AutoPressThrow ? TTableButtons::Do : TTableButtons::Cancel);
 }

@@ -47,6 +47,7 @@ class TGameLoop {
 public:
   static constexpr int AutoPressThrow = 1;
   static constexpr int AutoPressRecord = 2;
+  static constexpr int AutoPressUndecided = 3;  // a strong computer decides at its press
 
   explicit TGameLoop(TGame& game, TLoopPacing pacing = {});
   virtual ~TGameLoop() = default;
@@ -100,6 +101,7 @@ private:
   void SettleRollAtOnce();
   void RunDownQuietTicks(int ticks);
   bool CurrentIsComputer() const;
+  int ComputerChoice() const;
   bool ComputerMovesHere() const;
   // The computer to move plays faster than the normal pace here.
   bool PacedUp() const;

@@ -20,10 +20,17 @@ unset SDL_AUDIODRIVER
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 # Long enough to load the containers and run the table for a while, even under the sanitizers.
+# The frame log asked for gets a line per tick: its start and its work, in milliseconds.
+export THOUSAND_FRAME_LOG=$work/frames.log
 bash "$(dirname "$0")/../../tools/run-headless.sh" "$work/game/thousand" "$work/stderr" 4
 if [[ -s $work/stderr ]]; then
   echo "thousand wrote to stderr:" >&2
   cat "$work/stderr" >&2
   exit 1
 fi
-echo "thousand started, ran and ended cleanly on SIGTERM"
+if ! [[ $(wc -l < "$work/frames.log") -gt 10 ]] || grep -qvE '^-?[0-9]+ [0-9]+$' "$work/frames.log"; then
+  echo "the frame log is not a line of two numbers per tick:" >&2
+  head "$work/frames.log" >&2
+  exit 1
+fi
+echo "thousand started, ran and ended cleanly on SIGTERM, logging its ticks"

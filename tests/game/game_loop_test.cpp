@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "game/autosave.h"
+#include "game/computer_player.h"
 #include "game/game_loop.h"
+#include "game/strong_player.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/game_test_access.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -229,6 +232,22 @@ TEST_F(GameLoop, AComputersThrowInTheAirSettlesOnRequestOnlyInALocalGame) {
   F.Game.StartThrowWith({1, 5, 2, 3, 4});
   Loop.TableStep();
   EXPECT_FALSE(Loop.SettleComputerThrow());
+}
+
+TEST_F(GameLoop, AStrongComputerWhoseModelsAreBuiltElsewhereDecidesAtItsPress) {
+  TGameOptions rules = F.Game.Options();
+  rules.BARRELSSCORE = 865;  // rules no other game of this process has built models for
+  F.Game.SetOptions(rules);
+  F.Game.BuildModelsElsewhere(true);
+  AddPlayers({PlayerKindComputer, PlayerKindHuman});
+  TGameTestAccess::Player(F.Game, 0).FLevel = ComputerLevelStrong;
+  ASSERT_TRUE(Loop.PressButton(TTableButtons::Start));
+  StepUntil([&] { return !F.Game.GameOver(); });
+  ASSERT_FALSE(StrongPlayerPrepared(rules, 1)) << "starting the game built nothing";
+  EXPECT_EQ(Loop.AutoPressButton(), TGameLoop::AutoPressUndecided);
+  // The press comes when it always does, decided then: at a turn's start, a throw.
+  EXPECT_EQ(StepUntil([&] { return F.Game.Buttons()[TTableButtons::Do].State() == TButtonState::Pressed; }), 40);
+  EXPECT_EQ(Loop.AutoPressButton(), TGameLoop::AutoPressThrow);
 }
 
 struct TLoadedTurnCase {
