@@ -13,15 +13,6 @@
 
 namespace {
 
-// A person of this machine with points to decide on: throw on or record.
-bool MayBeAdvised(const TGame& game) {
-  const TPlayer* player = game.CurrentPlayer();
-  if (game.GameOver() || player == nullptr || player->PlaysAsComputer()) return false;
-  if (game.NetGame() && !player->FLocal) return false;
-  return game.TurnScore() > 0 && !game.DiceMoving() && !game.ThrowPending() &&
-         game.Buttons()[TTableButtons::Do].State() == TButtonState::Normal;
-}
-
 std::string Percent(double chance) { return std::to_string(std::lround(chance * 100)) + " %"; }
 
 std::string AdviceText(const TStrongAdvice& advice) {
@@ -33,6 +24,15 @@ std::string AdviceText(const TStrongAdvice& advice) {
 }
 
 }  // namespace
+
+// A person of this machine with points to decide on: throw on or record.
+bool TAdvicePanel::MayBeAdvised(const TGame& game) {
+  const TPlayer* player = game.CurrentPlayer();
+  if (game.GameOver() || player == nullptr || player->PlaysAsComputer()) return false;
+  if (game.NetGame() && !player->FLocal) return false;
+  return game.TurnScore() > 0 && !game.DiceMoving() && !game.ThrowPending() &&
+         game.Buttons()[TTableButtons::Do].State() == TButtonState::Normal;
+}
 
 TAdvicePanel::TMoment TAdvicePanel::MomentOf(const TGame& game) {
   return {game.CurrentPlayerIndex(), game.TurnScore(), game.FreeDiceCount(), game.DiceMoving() || game.ThrowPending()};
@@ -70,6 +70,7 @@ void TAdvicePanel::Step(const TGame& game, bool showChances) {
                              : position ? AdviceText(StrongAdvice(game.Options(), *position)) : std::string();
     FAsked = !ready;
   }
+  FView.Offered = MayBeAdvised(game) && FView.PanelText.empty();
   if (!showChances) {
     FView.Chances.clear();
     FChancesDue = true;

@@ -32,6 +32,8 @@ private:
     bool operator==(const TMoment&) const = default;
   };
   static TMoment MomentOf(const TGame& game);
+  // Whether H or the panel's control would give advice now; the control shows only then.
+  static bool MayBeAdvised(const TGame& game);
   bool ModelsReady(const TGame& game) const;
 
   TStrongModelsBuilder& FModels;

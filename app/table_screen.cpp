@@ -67,6 +67,7 @@ void TfmMain::DXDrawMouseDown(TMouseButton, int x, int y) {
     if (!link.empty()) FServices.Links.Open(link);
     return;
   }
+  if (Contains(TTableView::AdviceControl, x, y) && FAdvice.Ask(*FGame)) return;
   // The loop refuses presses while a computer's press is pending and the turn buttons
   // during a computer's turn.
   if (const auto button = FTableButtons.ButtonAt(FGame->Buttons(), x, y)) FLoop->PressButton(*button);

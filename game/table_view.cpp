@@ -72,6 +72,7 @@ void TTableView::AddToKey(TFrameKey& key) const {
   key.Add(PanelText());
   if (FAdvice != nullptr)
     for (const double chance : FAdvice->Chances) key.Add(static_cast<int>(chance * ChanceBarWidth));
+  key.Add(FAdvice != nullptr && FAdvice->Offered);
   for (int i = 0; i < FArt.Buttons.Count(); ++i) {
     const TSefraDXButton& button = *FArt.Buttons.GetButton(i);
     key.Add(static_cast<int>(button.State()));
@@ -106,6 +107,8 @@ void TTableView::DrawPlayers(TSurface& target, const TRect& client) const {
   if (FGame.MessagePhase() == 0)
     FArt.Letters.DrawText(target, PanelX, PanelY, PanelText(), TLetterAlign::laCenter, TLetterAlign::laCenter,
                           kMessageLineSpacing);
+  if (FGame.MessagePhase() == 0 && FAdvice != nullptr && FAdvice->Offered)
+    DrawSprite(target, "HINT", AdviceControl.Left, AdviceControl.Top, true);
   FArt.Buttons.Draw(target, 0, 0);
 }
 

@@ -25,6 +25,7 @@ struct TTableArt {
 struct TTableAdvice {
   std::string PanelText;        // Windows-1251; empty: the game's message
   std::vector<double> Chances;  // by seat, adding up to 1; empty: none shown
+  bool Offered = false;         // the advice control stands in the panel's corner
 };
 
 // Draws the table screen of a game: background, column heads, the two dice trays, the score
@@ -46,6 +47,8 @@ public:
   static constexpr int ChanceBarX = 380;
   static constexpr int ChanceBarWidth = 92;
   static constexpr int ChanceBarBelowMiddle = 10;
+  // The advice control, where a press asks for the advice as H does.
+  static constexpr TRect AdviceControl{572, 251, 18, 18};
 
   TTableView(const TGame& game, const TTableArt& art, const TTableAdvice* advice = nullptr)
       : FGame(game), FArt(art), FAdvice(advice) {}

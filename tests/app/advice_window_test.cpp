@@ -41,14 +41,18 @@ protected:
   }
 };
 
-TEST_F(AdviceWindow, HGivesLevelTwosChoiceWithBothChancesUntilTheTurnMovesOn) {
+TEST_F(AdviceWindow, HOrThePanelsControlGivesLevelTwosChoiceWithBothChancesUntilTheTurnMovesOn) {
   Form->FormKeyDown(AdviceKey);
   Steps(1);
   EXPECT_EQ(Panel(), "") << "no game, no advice";
 
   PersonWithPoints();
-  Form->FormKeyDown(AdviceKey);
   Steps(1);
+  EXPECT_TRUE(Form->Advice().Offered) << "the panel's control stands";
+  const TPlace control = MiddleOf(TTableView::AdviceControl);
+  Form->DXDrawMouseDown(TMouseButton::mbLeft, control.X, control.Y);  // as H
+  Steps(1);
+  EXPECT_FALSE(Form->Advice().Offered) << "the advice stands in its place";
   EXPECT_TRUE(Panel() == "Совет: считаю…" || Panel().starts_with("Совет: ")) << Panel();
   ASSERT_TRUE(StepUntil([&] { return Panel() != "Совет: считаю…"; }));
   const TStrongAdvice advice = StrongAdvice(Form->Game().Options(), *PositionToAdvise(Form->Game()));
@@ -75,6 +79,7 @@ TEST_F(AdviceWindow, HDoesNothingForAComputerOrWithNoPointsToDecideOn) {
   Form->FormKeyDown(AdviceKey);
   Steps(1);
   EXPECT_EQ(Panel(), "") << "a computer's turn";
+  EXPECT_FALSE(Form->Advice().Offered);
   ArrangeGame(*Form, [](TGame& game) { game.SetCurrentPlayer(1); });
   Form->FormKeyDown(AdviceKey);
   Steps(1);
