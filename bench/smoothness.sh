@@ -51,18 +51,24 @@ click() {  # window x y, in the table's pixels
   xdotool mousemove --window "$1" $((2 * $2 + 1)) $((2 * $3 + 1)) click 1
   sleep 0.3
 }
-# Without a window manager the keyboard follows the pointer: keys go to the window under it.
-point_at() { xdotool mousemove --window "$1" 600 20; }
+# Without a window manager nobody hands the keyboard over: give it to the window, and keep the
+# pointer on it.
+point_at() { xdotool windowfocus "$1" 2>/dev/null || true; xdotool mousemove --window "$1" 600 20; }
 key() { point_at "$1"; xdotool key "${@:2}"; sleep 0.3; }
 type_text() { point_at "$1"; xdotool type --delay 40 "$2"; sleep 0.2; }
 clear_field() { point_at "$1"; for _ in $(seq 12); do xdotool key BackSpace; done; }
 
+# The frame log is made as the main window is shown, after the loading window has gone.
 start_game() {  # folder, frame log; sets pid, wid and shown
   (cd "$1" && THOUSAND_FRAME_LOG=$2 exec ./thousand >/dev/null 2>&1) &
   pid=$!
-  wid=$(window_of "$pid")
+  for _ in $(seq 3000); do
+    [ -e "$2" ] && break
+    sleep 0.01
+  done
   shown=$(now_ms)
-  sleep 3  # the containers load behind the loading window
+  wid=$(window_of "$pid")
+  sleep 1
 }
 
 add_player() {  # window, name, clicks on the kind line, clicks on the level line
@@ -72,6 +78,18 @@ add_player() {  # window, name, clicks on the kind line, clicks on the level lin
   for _ in $(seq "$3"); do click "$1" 210 313; done
   for _ in $(seq "$4"); do click "$1" 210 334; done
   click "$1" 430 298
+}
+
+# Esc ends the game and keeps its table for the next start; a message box in the way takes the
+# first Esc.
+quit_game() {
+  for _ in 1 2 3; do
+    key "$wid" Escape
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || break
+  done
+  wait "$pid" 2>/dev/null || true
+  pid=""
 }
 
 # The first run: the whole session.
@@ -133,8 +151,8 @@ sleep 2
 act "second copy joining"
 (cd "$work/joiner" && exec ./thousand >/dev/null 2>&1) &
 joiner=$!
+sleep 4  # its loading window comes and goes
 jwid=$(window_of "$joiner")
-sleep 3
 click "$jwid" 542 401
 click "$jwid" 395 222  # «Сеть»
 click "$jwid" 242 202  # the address
@@ -150,18 +168,14 @@ sleep 2
 act "quit"
 kill "$joiner" && wait "$joiner" 2>/dev/null || true
 joiner=""
-key "$wid" Escape
-wait "$pid" 2>/dev/null || true
-pid=""
+quit_game
 
 # The second run: the kept game of the first comes back with its two strong computers.
 start_game "$work/host" "$work/frames2.log"
 shown2=$shown
 act "restored game"
 sleep 5
-key "$wid" Escape
-wait "$pid" 2>/dev/null || true
-pid=""
+quit_game
 
 report() {  # name, frame log, when the window was shown
   local gaps=$work/gaps
