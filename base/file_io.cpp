@@ -72,6 +72,13 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A signal (a timer of the process's host, for one) may cut the wait short; that is no failure.
+bool SyncToDisk(int fd) {
+  while (::fsync(fd) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
 mode_t CurrentUmask() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -89,7 +96,7 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   const mode_t mode = exists ? existing.st_mode & 07777 : 0666 & ~CurrentUmask();
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && SyncToDisk(fd);
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());

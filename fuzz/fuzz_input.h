@@ -2,12 +2,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include <unistd.h>
 
 #include "base/file_io.h"
+
+// The harness itself could not go on: said plainly, so it is not taken for the parser's fault.
+[[noreturn]] inline void HarnessFailure(const char* what) {
+  std::fprintf(stderr, "fuzz harness: %s\n", what);
+  std::abort();
+}
 
 // The fuzzer's bytes, taken piece by piece: a choice from the front, the rest as a text.
 // Running out gives zeros and empty texts, never a read past the end.
@@ -37,12 +46,29 @@ private:
   std::string_view FRest;
 };
 
-// A file of this process for the parsers that read files by name; each run overwrites it.
-// In memory where the machine has it: the write flushes the file to disk each time.
+// A folder of this process's own, in memory where the machine has it, so that no other
+// process, nor a file left by an earlier one, can change what a parser reads.
+class TScratchFolder {
+public:
+  TScratchFolder() : FPath(std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/thousand-fuzz-XXXXXX") {
+    if (::mkdtemp(FPath.data()) == nullptr) HarnessFailure("cannot make a scratch folder");
+  }
+  ~TScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(FPath, ignored);
+  }
+  const std::string& Path() const { return FPath; }
+
+private:
+  std::string FPath;
+};
+
+// A file for the parsers that read files by name; each run overwrites it. A write that fails
+// stops the run, because a check over what was read would then blame the parser.
 inline std::string FuzzFile(std::string_view bytes, std::string_view extension) {
-  static const std::string folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  const std::string name = folder + "/thousand-fuzz-" + std::to_string(::getpid()) + std::string(extension);
-  WriteStringToFile(name, bytes);
+  static const TScratchFolder folder;
+  const std::string name = folder.Path() + "/input" + std::string(extension);
+  if (!WriteStringToFile(name, bytes)) HarnessFailure("cannot write the scratch file");
   return name;
 }
 
