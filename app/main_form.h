@@ -12,6 +12,7 @@
 #include "app/menu_screens.h"
 #include "app/screen_kind.h"
 #include "app/table_button_views.h"
+#include "base/freed_memory.h"
 #include "base/image.h"
 #include "dice/dice_view.h"
 #include "game/autosave.h"
@@ -242,6 +243,7 @@ private:
   // Level 2's models built off the tick, and its advice and chances shown from them.
   TStrongModelsBuilder FStrongModels;
   TAdvicePanel FAdvice{FStrongModels};
+  TFreedMemoryReturner FFreedMemory;  // after each throw, what drawing it freed goes back
   int FRecordsNewsDelay = 0;  // ticks the win's congratulation stays before the records' news
   TRecordsBroken FRecordsNews;
   std::unique_ptr<IFileDialog> FFileDialogs;

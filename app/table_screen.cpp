@@ -37,6 +37,9 @@ void TfmMain::StepHappened(const TStepEvents& events) {
   FRecorder->Observe(*FGame, events);
   if (events.GameStarted || events.GameLoaded) FRecordsNewsDelay = 0;
   FAdvice.Happened(*FGame, events);
+  // The dice at rest: what drawing them in the air took for a while (the driver's shaders
+  // compiled, its scratch) is freed now, and goes back.
+  if (events.Settled) FFreedMemory.Request();
 }
 
 // A broken record is told once the win's congratulation has been read.

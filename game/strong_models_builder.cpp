@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/freed_memory.h"
+
 #include "game/strong_player.h"
 
 TStrongModelsBuilder::TStrongModelsBuilder() : FThread([this] { Run(); }) {}
@@ -35,5 +37,8 @@ void TStrongModelsBuilder::Run() {
       request = *std::exchange(FNext, std::nullopt);
     }
     PrepareStrongPlayer(request.Rules, request.Others);
+    // The build's scratch tables, freed by now, would stay with this thread's arena for the
+    // rest of the run: about 15 MB that nothing uses again.
+    ReturnFreedMemory();
   }
 }
