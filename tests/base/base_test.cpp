@@ -5,6 +5,7 @@
 
 #include "base/byte_codec.h"
 #include "base/file_version.h"
+#include "base/freed_memory.h"
 #include "base/rect.h"
 
 TEST(Bin4, EncodesLeastSignificantByteFirstAndBack) {
@@ -53,5 +54,13 @@ TEST(Rects, IntersectionAndBoundingRect) {
     EXPECT_TRUE(same(Intersection(c.A, c.B), c.Meet)) << c.A.Left << "," << c.B.Left;
     EXPECT_TRUE(same(Intersection(c.B, c.A), c.Meet));
     EXPECT_TRUE(same(BoundingRect(c.A, c.B), c.Bound)) << c.A.Left << "," << c.B.Left;
+  }
+}
+
+// The window asks after every throw and may close with a request in hand: neither may hang.
+TEST(FreedMemoryReturner, ServesBurstsOfRequestsAndStopsWithOneInHand) {
+  for (int run = 0; run < 20; ++run) {
+    TFreedMemoryReturner returner;
+    for (int request = 0; request < run; ++request) returner.Request();
   }
 }
