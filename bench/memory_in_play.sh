@@ -23,7 +23,13 @@ trap 'stop; rm -rf "$work"' EXIT
 scale=1
 source bench/xvfb_driving.sh
 
-private_mb() { awk '/^Private_(Clean|Dirty):/ { kb += $2 } END { printf "%.1f", kb / 1024 }' "/proc/$1/smaps_rollup"; }
+# The whole private figure, then the part in the heap and anonymous mappings: what the program
+# allocated itself, which other programs mapping the same libraries cannot make look smaller.
+private_mb() {
+  awk '/^Private_(Clean|Dirty):/ { kb += $2 } END { printf "%.1f MB", kb / 1024 }' "/proc/$1/smaps_rollup"
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { own = (NF == 5 || $6 == "[heap]") }
+       own && /^Private_(Clean|Dirty):/ { kb += $2 } END { printf " (heap and anonymous %.1f MB)", kb / 1024 }' "/proc/$1/smaps"
+}
 
 # A turn of whoever moves: a throw, and its points recorded if it scored.
 person_turn() {
@@ -83,6 +89,6 @@ pid=""
 
 echo "load average (1, 5, 15 min): $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "private memory in play:"
-echo "  thousand, two people, ten turns:                  $people MB"
-echo "  thousand, a person and two strong computers:      $strong MB"
-echo "  tali, ten rolls:                                  $tali_mb MB"
+echo "  thousand, two people, ten turns:                  $people"
+echo "  thousand, a person and two strong computers:      $strong"
+echo "  tali, ten rolls:                                  $tali_mb"
