@@ -318,16 +318,20 @@ void TfmMain::Run() {
   TTickTimer timer(TickMs, FServices.Clock.Milliseconds());
   std::optional<TFrameLog> frameLog;
   if (!FServices.FrameLogFile.empty()) frameLog.emplace(FServices.FrameLogFile);
+  std::int32_t eventsMs = 0;  // since the last tick
   while (!FClosed) {
     if (QuitSignalled()) Close();
     const std::uint32_t wait = timer.Remaining(FServices.Clock.Milliseconds());
     // Sleeps until the tick is due or the desktop sends something, then asks it once.
     if (wait > 0) FWindow.WaitForEvents(wait);
+    const std::uint32_t asked = FServices.Clock.Milliseconds();
     ProcessEvents();
     const std::uint32_t start = FServices.Clock.Milliseconds();
+    eventsMs += ElapsedMs(asked, start);
     if (FClosed || !timer.TakeTick(start)) continue;
     Tick();
     if (frameLog)
-      frameLog->Record(ElapsedMs(FShownAt, start), ElapsedMs(start, FServices.Clock.Milliseconds()));
+      frameLog->Record(ElapsedMs(FShownAt, start), ElapsedMs(start, FServices.Clock.Milliseconds()), eventsMs);
+    eventsMs = 0;
   }
 }

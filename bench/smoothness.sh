@@ -133,7 +133,7 @@ report() {  # name, frame log, when the window was shown
     NR > 1 && $1 - last > 30 {
       doing = "starting"
       for (i = 1; i <= n; i++) if (at[i] <= $1) doing = what[i]
-      printf "  %d ms at %.1f s (work %d ms): %s\n", $1 - last, $1 / 1000, $2, doing
+      printf "  %d ms at %.1f s (work %d ms, events %d ms): %s\n", $1 - last, $1 / 1000, $2, $3, doing
       slow++
     }
     { last = $1 }

@@ -27,8 +27,10 @@ public:
 class TSdlSound final : public ISound {
 public:
   static constexpr int EffectCount = 4;
-  // Three seconds of 15 ms ticks: enough to keep the device through a turn's throws.
-  static constexpr int RestTicks = 200;
+  // Twenty seconds of 15 ms ticks. Opening the device again holds a tick for about 50 ms, a
+  // hitch a player sees: it stays open through a game's turns, a person's thinking between
+  // them included, and rests only on a table left standing.
+  static constexpr int RestTicks = 1333;
 
   // The WAV files are read again whenever the device opens: they must outlive the sound.
   explicit TSdlSound(const std::array<std::span<const unsigned char>, EffectCount>& wavFiles);

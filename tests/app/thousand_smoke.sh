@@ -28,8 +28,8 @@ if [[ -s $work/stderr ]]; then
   cat "$work/stderr" >&2
   exit 1
 fi
-if ! [[ $(wc -l < "$work/frames.log") -gt 10 ]] || grep -qvE '^-?[0-9]+ [0-9]+$' "$work/frames.log"; then
-  echo "the frame log is not a line of two numbers per tick:" >&2
+if ! [[ $(wc -l < "$work/frames.log") -gt 10 ]] || grep -qvE '^-?[0-9]+ [0-9]+ [0-9]+$' "$work/frames.log"; then
+  echo "the frame log is not a line of three numbers per tick:" >&2
   head "$work/frames.log" >&2
   exit 1
 fi
