@@ -130,13 +130,14 @@ report() {  # name, frame log, when the window was shown
         n++; at[n] = part[1] - shown; what[n] = substr(line, length(part[1]) + 2)
       }
     }
+    # An interval holds the work of the tick that began it and the events taken before the next.
     NR > 1 && $1 - last > 30 {
       doing = "starting"
       for (i = 1; i <= n; i++) if (at[i] <= $1) doing = what[i]
-      printf "  %d ms at %.1f s (work %d ms, events %d ms): %s\n", $1 - last, $1 / 1000, $2, $3, doing
+      printf "  %d ms at %.1f s (work %d ms, events %d ms): %s\n", $1 - last, $1 / 1000, work, $3, doing
       slow++
     }
-    { last = $1 }
+    { last = $1; work = $2 }
     END { if (!slow) print "  no interval over 30 ms" }' "$2"
 }
 report "whole session" "$work/frames1.log" "$shown1"
