@@ -14,6 +14,7 @@
 #include "app/table_button_views.h"
 #include "base/freed_memory.h"
 #include "base/image.h"
+#include "base/worker_thread.h"
 #include "dice/dice_view.h"
 #include "game/autosave.h"
 #include "game/game.h"
@@ -243,7 +244,7 @@ private:
   // Level 2's models built off the tick, and its advice and chances shown from them.
   TStrongModelsBuilder FStrongModels;
   TAdvicePanel FAdvice{FStrongModels};
-  TFreedMemoryReturner FFreedMemory;  // after each throw, what drawing it freed goes back
+  TWorkerThread FFreedMemory{ReturnFreedMemory};  // after each throw, what drawing it freed goes back
   int FRecordsNewsDelay = 0;  // ticks the win's congratulation stays before the records' news
   TRecordsBroken FRecordsNews;
   std::unique_ptr<IFileDialog> FFileDialogs;

@@ -39,7 +39,7 @@ void TfmMain::StepHappened(const TStepEvents& events) {
   FAdvice.Happened(*FGame, events);
   // The dice at rest: what drawing them in the air took for a while (the driver's shaders
   // compiled, its scratch) is freed now, and goes back.
-  if (events.Settled) FFreedMemory.Request();
+  if (events.Settled) FFreedMemory.Wake();
 }
 
 // A broken record is told once the win's congratulation has been read.

@@ -3,19 +3,7 @@
 #include <utility>
 
 #include "base/freed_memory.h"
-
 #include "game/strong_player.h"
-
-TStrongModelsBuilder::TStrongModelsBuilder() : FThread([this] { Run(); }) {}
-
-TStrongModelsBuilder::~TStrongModelsBuilder() {
-  {
-    std::lock_guard lock(FMutex);
-    FStopping = true;
-  }
-  FWake.notify_one();
-  FThread.join();
-}
 
 void TStrongModelsBuilder::Request(const TGameOptions& rules, int others) {
   // Asked again and again by the same game: a made model costs nothing to ask for.
@@ -24,21 +12,18 @@ void TStrongModelsBuilder::Request(const TGameOptions& rules, int others) {
     std::lock_guard lock(FMutex);
     FNext = TRequest{rules, others};
   }
-  FWake.notify_one();
+  FWorker.Wake();
 }
 
-void TStrongModelsBuilder::Run() {
-  for (;;) {
-    TRequest request;
-    {
-      std::unique_lock lock(FMutex);
-      FWake.wait(lock, [this] { return FStopping || FNext.has_value(); });
-      if (FStopping) return;
-      request = *std::exchange(FNext, std::nullopt);
-    }
-    PrepareStrongPlayer(request.Rules, request.Others);
-    // The build's scratch tables, freed by now, would stay with this thread's arena for the
-    // rest of the run: about 15 MB that nothing uses again.
-    ReturnFreedMemory();
+void TStrongModelsBuilder::BuildNext() {
+  std::optional<TRequest> request;
+  {
+    std::lock_guard lock(FMutex);
+    request = std::exchange(FNext, std::nullopt);
   }
+  if (!request) return;
+  PrepareStrongPlayer(request->Rules, request->Others);
+  // The build's scratch tables, freed by now, would stay with this thread's arena for the
+  // rest of the run: about 15 MB that nothing uses again.
+  ReturnFreedMemory();
 }

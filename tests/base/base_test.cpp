@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "base/byte_codec.h"
 #include "base/file_version.h"
-#include "base/freed_memory.h"
+#include "base/worker_thread.h"
 #include "base/rect.h"
 
 TEST(Bin4, EncodesLeastSignificantByteFirstAndBack) {
@@ -57,10 +61,26 @@ TEST(Rects, IntersectionAndBoundingRect) {
   }
 }
 
-// The window asks after every throw and may close with a request in hand: neither may hang.
-TEST(FreedMemoryReturner, ServesBurstsOfRequestsAndStopsWithOneInHand) {
-  for (int run = 0; run < 20; ++run) {
-    TFreedMemoryReturner returner;
-    for (int request = 0; request < run; ++request) returner.Request();
+// The window wakes its worker after every throw and may close with a wake in hand: the work
+// runs once per wake it was idle for, never after closing, and neither may hang.
+TEST(WorkerThread, ServesWakesAndStopsWithOneInHand) {
+  for (int wakes = 0; wakes < 20; ++wakes) {
+    std::atomic<int> runs = 0;
+    {
+      TWorkerThread worker([&runs] { ++runs; });
+      for (int wake = 0; wake < wakes; ++wake) worker.Wake();
+    }
+    EXPECT_LE(runs, wakes);
   }
+  std::atomic<int> runs = 0;
+  std::mutex served;
+  std::condition_variable done;
+  TWorkerThread worker([&] {
+    std::lock_guard lock(served);
+    ++runs;
+    done.notify_one();
+  });
+  worker.Wake();
+  std::unique_lock lock(served);
+  EXPECT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return runs == 1; }));
 }
