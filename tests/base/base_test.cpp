@@ -9,6 +9,7 @@
 
 #include "base/byte_codec.h"
 #include "base/file_version.h"
+#include "base/freed_memory.h"
 #include "base/worker_thread.h"
 #include "base/rect.h"
 
@@ -83,4 +84,14 @@ TEST(WorkerThread, ServesWakesAndStopsWithOneInHand) {
   worker.Wake();
   std::unique_lock lock(served);
   EXPECT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return runs == 1; }));
+}
+
+// The allocator's macros come only with a header of the C library: without one the call
+// compiled to nothing and no memory ever went back.
+TEST(FreedMemory, GoesBackWhereTheCLibraryCanDoIt) {
+#if defined(__linux__) && defined(__GLIBC__)
+  EXPECT_TRUE(ReturnFreedMemory());
+#else
+  GTEST_SKIP() << "no way to give freed memory back here";
+#endif
 }
