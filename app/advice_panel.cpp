@@ -31,7 +31,7 @@ bool TAdvicePanel::MayBeAdvised(const TGame& game) {
   if (game.GameOver() || player == nullptr || player->PlaysAsComputer()) return false;
   if (game.NetGame() && !player->FLocal) return false;
   return game.TurnScore() > 0 && !game.DiceMoving() && !game.ThrowPending() &&
-         game.Buttons()[TTableButtons::Do].State() == TButtonState::Normal;
+         game.Buttons()[TTableButtons::Throw].State() == TButtonState::Normal;
 }
 
 TAdvicePanel::TMoment TAdvicePanel::MomentOf(const TGame& game) {

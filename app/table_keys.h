@@ -12,8 +12,8 @@ struct TTableKey {
 };
 
 inline constexpr TTableKey TableKeys[] = {
-    {VkSpace, TTableButtons::Do},      // «Бросить»
-    {VkEnter, TTableButtons::Cancel},  // «Записать»
+    {VkSpace, TTableButtons::Throw},      // «Бросить»
+    {VkEnter, TTableButtons::Record},  // «Записать»
     {VkF2, TTableButtons::Start},      // «Начать»
     {VkF10, TTableButtons::Menu},      // «Меню»
 };

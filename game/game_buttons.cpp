@@ -2,8 +2,8 @@
 #include "game/turn_limits.h"
 
 void TGame::DisableTurnButtons() {
-  SetButtonEnabled(FButtons[TTableButtons::Cancel], false);
-  SetButtonEnabled(FButtons[TTableButtons::Do], false);
+  SetButtonEnabled(FButtons[TTableButtons::Record], false);
+  SetButtonEnabled(FButtons[TTableButtons::Throw], false);
 }
 
 void TGame::UpdateButtons() {
@@ -17,8 +17,8 @@ void TGame::UpdateButtons() {
     DisableTurnButtons();
     return;
   }
-  SetButtonEnabled(FButtons[TTableButtons::Cancel], MayRecord(FOptions, FTurnScore, MinTurnScore(), AnyKept()));
-  SetButtonEnabled(FButtons[TTableButtons::Do], true);
+  SetButtonEnabled(FButtons[TTableButtons::Record], MayRecord(FOptions, FTurnScore, MinTurnScore(), AnyKept()));
+  SetButtonEnabled(FButtons[TTableButtons::Throw], true);
   const TPlayer* player = CurrentPlayer();
   const bool localHuman = player != nullptr && player->FLocal && !player->PlaysAsComputer();
   if (FTurnScore > MaxTurnScore() || (FNetGame && !localHuman)) DisableTurnButtons();

@@ -121,8 +121,8 @@ void TGameLoop::HandleClicks(TStepEvents& events) {
     switch (index) {
       case TTableButtons::Start: OnStartClicked(events); break;
       case TTableButtons::Menu: OnMenuClicked(events); break;
-      case TTableButtons::Do: OnThrowClicked(events); break;
-      case TTableButtons::Cancel: OnRecordClicked(events); break;
+      case TTableButtons::Throw: OnThrowClicked(events); break;
+      case TTableButtons::Record: OnRecordClicked(events); break;
     }
   }
 }
@@ -158,7 +158,7 @@ void TGameLoop::OnRecordClicked(TStepEvents& events) {
 bool TGameLoop::PressButton(TTableButtons::TIndex button) {
   if (FAutoPressDelay > 0) return false;
   if (FGame.Buttons()[button].State() != TButtonState::Normal) return false;
-  const bool turnButton = button == TTableButtons::Do || button == TTableButtons::Cancel;
+  const bool turnButton = button == TTableButtons::Throw || button == TTableButtons::Record;
   if (turnButton && CurrentIsComputer()) return false;
   FGame.PressButton(button);
   return true;
@@ -178,5 +178,5 @@ void TGameLoop::AutoPressTick(int ticks) {
   if (ticks != 0 || FGame.GameOver() || !ComputerMovesHere()) return;
   // Its models had the wait to be built; should they still be building, the press waits here.
   if (FAutoPressButton == AutoPressUndecided) FAutoPressButton = ComputerChoice();
-  FGame.PressButton(FAutoPressButton == AutoPressThrow ? TTableButtons::Do : TTableButtons::Cancel);
+  FGame.PressButton(FAutoPressButton == AutoPressThrow ? TTableButtons::Throw : TTableButtons::Record);
 }

@@ -18,12 +18,12 @@ void TGame::StartGame() {
   FTally = {};
   SetCurrentPlayer(0);
   SetButtonEnabled(FButtons[TTableButtons::Start], false);
-  SetButtonEnabled(FButtons[TTableButtons::Do], true);
-  SetButtonEnabled(FButtons[TTableButtons::Cancel], false);
+  SetButtonEnabled(FButtons[TTableButtons::Throw], true);
+  SetButtonEnabled(FButtons[TTableButtons::Record], false);
   if (FNetGame) {
     const TPlayer* first = CurrentPlayer();
     if (first == nullptr || !first->FLocal || first->PlaysAsComputer())
-      SetButtonEnabled(FButtons[TTableButtons::Do], false);
+      SetButtonEnabled(FButtons[TTableButtons::Throw], false);
   }
   PrepareComputerPlayers();
 }

@@ -12,7 +12,7 @@ public:
   static constexpr int Count = 4;
   static constexpr std::array<std::string_view, Count> Names{"BT_DO", "BT_CANCEL", "BT_START",
                                                              "BT_MENU"};
-  enum TIndex { Do = 0, Cancel = 1, Start = 2, Menu = 3 };
+  enum TIndex { Throw = 0, Record = 1, Start = 2, Menu = 3 };  // «Бросить», «Записать», «Начать», «Меню»
 
   TTableButtons();
 

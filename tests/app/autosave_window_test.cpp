@@ -84,10 +84,10 @@ TEST_F(AutosaveWindow, KeepsAfterEachTurnAndMenuButNotOnIdleTicks) {
          const int player = form->Game().CurrentPlayerIndex();
          for (int i = 0; i < 2000 && form->Game().CurrentPlayerIndex() == player; ++i) {
            const TTableButtons& buttons = form->Game().Buttons();
-           if (buttons[TTableButtons::Cancel].State() == TButtonState::Normal)
-             Click(*form, TTableButtons::Cancel);
-           else if (buttons[TTableButtons::Do].State() == TButtonState::Normal)
-             Click(*form, TTableButtons::Do);
+           if (buttons[TTableButtons::Record].State() == TButtonState::Normal)
+             Click(*form, TTableButtons::Record);
+           else if (buttons[TTableButtons::Throw].State() == TButtonState::Normal)
+             Click(*form, TTableButtons::Throw);
            else
              form->Tick();
          }

@@ -68,14 +68,14 @@ TEST_F(TableButtonViewsTest, TheRulesDriveWhatIsDrawnAndWhatTakesAPress) {
   EXPECT_EQ(screen.Pixel(392, 318), 0x0000FFu + '_');
   EXPECT_EQ(screen.Pixel(494, 357), 0x0000FFu + '2');
 
-  ASSERT_EQ(FViews.ButtonAt(FGame.Buttons(), 400, 320), TTableButtons::Do);
-  FGame.PressButton(TTableButtons::Do);
+  ASSERT_EQ(FViews.ButtonAt(FGame.Buttons(), 400, 320), TTableButtons::Throw);
+  FGame.PressButton(TTableButtons::Throw);
   EXPECT_EQ(FViews.Show(FGame.Buttons()).FindButton("BT_DO")->State(), wsPressed);
   // A pressed button takes no second press; its look runs down in the game alone.
   EXPECT_EQ(FViews.ButtonAt(FGame.Buttons(), 400, 320), std::nullopt);
   for (int tick = 1; tick < ButtonPressTicks; ++tick) EXPECT_FALSE(FGame.TickButtons());
   EXPECT_TRUE(FGame.TickButtons());
-  EXPECT_TRUE(FGame.TakeClick(TTableButtons::Do));
+  EXPECT_TRUE(FGame.TakeClick(TTableButtons::Throw));
   EXPECT_EQ(FViews.Show(FGame.Buttons()).FindButton("BT_DO")->State(), wsNormal);
 }
 

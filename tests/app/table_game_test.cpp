@@ -20,7 +20,7 @@ protected:
     const TGame& game = Form->Game();
     const TPlayer* player = game.CurrentPlayer();
     return !game.GameOver() && player && player->FKind == PlayerKindHuman && !game.DiceMoving() &&
-           !game.ThrowPending() && game.PassDelay() == 0 && StateOf(TTableButtons::Do) == TWidgetState::wsNormal &&
+           !game.ThrowPending() && game.PassDelay() == 0 && StateOf(TTableButtons::Throw) == TWidgetState::wsNormal &&
            game.MessagePhase() == 0;  // the person reads the message first
   }
 };
@@ -36,9 +36,9 @@ TEST_F(TableGame, TwoComputersAndAPersonPlayToAWinnerOnTheWindow) {
   for (int tick = 0; tick < 200000 && !(Form->Game().GameOver() && tick > 5); ++tick) {
     if (PersonMayAct()) {
       const TGame& game = Form->Game();
-      const bool record = StateOf(TTableButtons::Cancel) == TWidgetState::wsNormal &&
+      const bool record = StateOf(TTableButtons::Record) == TWidgetState::wsNormal &&
                           (game.TurnScore() >= 150 || game.FreeDiceCount() <= 2);
-      Click(record ? TTableButtons::Cancel : TTableButtons::Do);
+      Click(record ? TTableButtons::Record : TTableButtons::Throw);
       if (!record) ++personThrows;
     }
     Step();

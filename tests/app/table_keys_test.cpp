@@ -22,8 +22,8 @@ protected:
   auto Outcome() {
     Steps(5);
     const TGame& game = Form->Game();
-    return std::tuple{StateOf(TTableButtons::Do),
-                      StateOf(TTableButtons::Cancel),
+    return std::tuple{StateOf(TTableButtons::Throw),
+                      StateOf(TTableButtons::Record),
                       StateOf(TTableButtons::Start),
                       StateOf(TTableButtons::Menu),
                       game.GameOver(),

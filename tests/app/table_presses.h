@@ -49,8 +49,8 @@ inline bool PressForLocalPlayer(TfmMain& form) {
   const TGame& game = form.Game();
   if (game.CurrentPlayerIndex() < 0 || game.CurrentPlayerIndex() >= game.Players().Count()) return false;
   if (!game.Players().Player(game.CurrentPlayerIndex()).FLocal) return false;
-  if (game.TurnScore() > 0 && PressTableButton(form, TTableButtons::Cancel)) return true;
-  return PressTableButton(form, TTableButtons::Do);
+  if (game.TurnScore() > 0 && PressTableButton(form, TTableButtons::Record)) return true;
+  return PressTableButton(form, TTableButtons::Throw);
 }
 
 // The score table's rows of the last composed frame.

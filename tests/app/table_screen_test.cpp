@@ -17,17 +17,17 @@ TEST_F(TableScreen, AHumansThrowActsOnTheFifthStepAfterThePress) {
   ASSERT_FALSE(Form->Game().GameOver());
   EXPECT_EQ(Played(2), 1) << "the new game's sound";
 
-  ASSERT_EQ(StateOf(TTableButtons::Do), TWidgetState::wsNormal);
-  Click(TTableButtons::Do);
+  ASSERT_EQ(StateOf(TTableButtons::Throw), TWidgetState::wsNormal);
+  Click(TTableButtons::Throw);
   for (int step = 1; step <= 4; ++step) {
     Steps(1);
     EXPECT_FALSE(Form->Game().ThrowPending()) << step;
-    EXPECT_EQ(StateOf(TTableButtons::Do), TWidgetState::wsPressed) << step;
+    EXPECT_EQ(StateOf(TTableButtons::Throw), TWidgetState::wsPressed) << step;
   }
   Steps(1);
   EXPECT_TRUE(Form->Game().ThrowPending());
-  EXPECT_EQ(StateOf(TTableButtons::Do), TWidgetState::wsDisabled);
-  EXPECT_EQ(StateOf(TTableButtons::Cancel), TWidgetState::wsDisabled);
+  EXPECT_EQ(StateOf(TTableButtons::Throw), TWidgetState::wsDisabled);
+  EXPECT_EQ(StateOf(TTableButtons::Record), TWidgetState::wsDisabled);
 }
 
 TEST_F(TableScreen, AScorelessThrowSoundsOnceAndPassesTheTurn55StepsLater) {
@@ -51,7 +51,7 @@ TEST_F(TableScreen, AScorelessThrowSoundsOnceAndPassesTheTurn55StepsLater) {
   Steps(1);
   EXPECT_EQ(Form->Game().CurrentPlayerIndex(), 1);
   EXPECT_EQ(Played(1), 1);
-  EXPECT_EQ(StateOf(TTableButtons::Do), TWidgetState::wsNormal);
+  EXPECT_EQ(StateOf(TTableButtons::Throw), TWidgetState::wsNormal);
 }
 
 TEST_F(TableScreen, AComputerPressesOnThe40thStepAfterItsDecisionAndActsOnThe44th) {
@@ -68,9 +68,9 @@ TEST_F(TableScreen, AComputerPressesOnThe40thStepAfterItsDecisionAndActsOnThe44t
   EXPECT_EQ(Links.Opened.size(), 1u);
 
   Steps(39);
-  EXPECT_EQ(StateOf(TTableButtons::Do), TWidgetState::wsNormal);
+  EXPECT_EQ(StateOf(TTableButtons::Throw), TWidgetState::wsNormal);
   Steps(1);
-  EXPECT_EQ(StateOf(TTableButtons::Do), TWidgetState::wsPressed);
+  EXPECT_EQ(StateOf(TTableButtons::Throw), TWidgetState::wsPressed);
   Steps(3);
   EXPECT_FALSE(Form->Game().ThrowPending());
   Steps(1);
@@ -81,9 +81,9 @@ TEST_F(TableScreen, AComputerPressesOnThe40thStepAfterItsDecisionAndActsOnThe44t
 TEST_F(TableScreen, TheTurnButtonsIgnoreThePersonDuringAComputersTurn) {
   AddPlayer("C", PlayerKindComputer);
   ArrangeGame(*Form, [](TGame& game) { game.StartGame(); });  // no decision scheduled: nothing pending
-  ASSERT_EQ(StateOf(TTableButtons::Do), TWidgetState::wsNormal);
-  Click(TTableButtons::Do);
-  EXPECT_EQ(StateOf(TTableButtons::Do), TWidgetState::wsNormal);
+  ASSERT_EQ(StateOf(TTableButtons::Throw), TWidgetState::wsNormal);
+  Click(TTableButtons::Throw);
+  EXPECT_EQ(StateOf(TTableButtons::Throw), TWidgetState::wsNormal);
   Click(TTableButtons::Menu);
   EXPECT_EQ(StateOf(TTableButtons::Menu), TWidgetState::wsPressed);
 }
@@ -176,8 +176,8 @@ TEST_F(TableScreen, RecordingAWinningTurnSoundsTheWin) {
     game.UpdateButtons();
   });
   const TGame& game = Form->Game();
-  ASSERT_EQ(StateOf(TTableButtons::Cancel), TWidgetState::wsNormal);
-  Click(TTableButtons::Cancel);
+  ASSERT_EQ(StateOf(TTableButtons::Record), TWidgetState::wsNormal);
+  Click(TTableButtons::Record);
   Steps(5);
   EXPECT_TRUE(game.GameOver());
   EXPECT_EQ(Played(3), 1);

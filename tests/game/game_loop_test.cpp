@@ -45,11 +45,11 @@ TEST_F(GameLoop, AClickActsInTheFifthStepAfterThePress) {
   ASSERT_TRUE(Loop.PressButton(TTableButtons::Start));
   EXPECT_EQ(StepUntil([&] { return !F.Game.GameOver(); }), ButtonPressTicks);
   EXPECT_TRUE(Events.back().GameStarted);
-  ASSERT_TRUE(Loop.PressButton(TTableButtons::Do));
-  EXPECT_FALSE(Loop.PressButton(TTableButtons::Do));  // already pressed
+  ASSERT_TRUE(Loop.PressButton(TTableButtons::Throw));
+  EXPECT_FALSE(Loop.PressButton(TTableButtons::Throw));  // already pressed
   EXPECT_EQ(StepUntil([&] { return F.Game.ThrowPending(); }), ButtonPressTicks);
-  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Disabled);
-  EXPECT_FALSE(Loop.PressButton(TTableButtons::Cancel));  // disabled while rolling
+  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Disabled);
+  EXPECT_FALSE(Loop.PressButton(TTableButtons::Record));  // disabled while rolling
 }
 
 TEST_F(GameLoop, AScorelessThrowSoundsOnceAndPassesTheTurnAfterThePause) {
@@ -79,18 +79,18 @@ TEST_F(GameLoop, TheComputerPressesInTheFortiethStepAndActsInTheFortyFourth) {
   EXPECT_EQ(Loop.AutoPressButton(), TGameLoop::AutoPressThrow);
   // While the computer's press is pending every press is ignored.
   EXPECT_FALSE(Loop.PressButton(TTableButtons::Menu));
-  int steps = StepUntil([&] { return F.Game.Buttons()[TTableButtons::Do].State() == TButtonState::Pressed; });
+  int steps = StepUntil([&] { return F.Game.Buttons()[TTableButtons::Throw].State() == TButtonState::Pressed; });
   EXPECT_EQ(steps, 40);
   steps += StepUntil([&] { return F.Game.ThrowPending(); });
   EXPECT_EQ(steps, 44);
   // During a computer's turn the turn buttons refuse a person's press; the menu does not.
   StepUntil([&] { return !F.Game.ThrowPending(); });
   if (Loop.AutoPressDelay() == 0 && F.Game.CurrentPlayerIndex() == 0) {
-    EXPECT_FALSE(Loop.PressButton(TTableButtons::Do));
+    EXPECT_FALSE(Loop.PressButton(TTableButtons::Throw));
   }
   StepUntil([&] { return Loop.AutoPressDelay() == 0; });
   if (F.Game.CurrentPlayerIndex() == 0) {
-    EXPECT_FALSE(Loop.PressButton(TTableButtons::Do));
+    EXPECT_FALSE(Loop.PressButton(TTableButtons::Throw));
     EXPECT_TRUE(Loop.PressButton(TTableButtons::Menu));
     StepUntil([&] { return !Events.empty() && Events.back().MenuRequested; }, ButtonPressTicks);
     EXPECT_TRUE(Events.back().MenuRequested);
@@ -106,7 +106,7 @@ TEST_F(GameLoop, AnUnwatchedGameSkipsTheComputersWaitPressAndRollUpToTheTicksTha
   F.Game.SetUnwatched(true);
   // 39 ticks of waiting, the press in the 40th, three of its look: the click acts in the 44th.
   EXPECT_EQ(loop.SkipIdleTicks(), 43);
-  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Pressed);
+  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Pressed);
   loop.TableStep();
   ASSERT_TRUE(F.Game.DiceMoving());
   EXPECT_EQ(loop.SkipIdleTicks(), 1);  // the roll, settled at once
@@ -146,7 +146,7 @@ TEST_F(GameLoop, NothingIsPressedForAGameThatEndedDuringTheWait) {
   StepUntil([&] { return Loop.AutoPressDelay() == 0; });
   StepUntil([] { return false; }, 10);
   EXPECT_FALSE(F.Game.ThrowPending());
-  EXPECT_NE(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Pressed);
+  EXPECT_NE(F.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Pressed);
 }
 
 TEST_F(GameLoop, APressDecidedForAComputerIsNeverMadeForAPerson) {
@@ -157,7 +157,7 @@ TEST_F(GameLoop, APressDecidedForAComputerIsNeverMadeForAPerson) {
   StepUntil([&] { return Loop.AutoPressDelay() == 0; });
   StepUntil([] { return false; }, 10);
   EXPECT_FALSE(F.Game.ThrowPending());
-  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Normal);
+  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Normal);
 }
 
 TEST_F(GameLoop, FinishRollingCompletesThePauseAndTheThrowAtOnce) {
@@ -246,7 +246,7 @@ TEST_F(GameLoop, AStrongComputerWhoseModelsAreBuiltElsewhereDecidesAtItsPress) {
   ASSERT_FALSE(StrongPlayerPrepared(rules, 1)) << "starting the game built nothing";
   EXPECT_EQ(Loop.AutoPressButton(), TGameLoop::AutoPressUndecided);
   // The press comes when it always does, decided then: at a turn's start, a throw.
-  EXPECT_EQ(StepUntil([&] { return F.Game.Buttons()[TTableButtons::Do].State() == TButtonState::Pressed; }), 40);
+  EXPECT_EQ(StepUntil([&] { return F.Game.Buttons()[TTableButtons::Throw].State() == TButtonState::Pressed; }), 40);
   EXPECT_EQ(Loop.AutoPressButton(), TGameLoop::AutoPressThrow);
 }
 
@@ -291,7 +291,7 @@ TEST(GameLoopLoaded, AComputerToMoveInALoadedGameMovesByItselfAndAPersonIsWaited
       EXPECT_EQ(steps, 44);  // as after a start: pressed in the fortieth step, acting in the forty-fourth
     } else {
       EXPECT_FALSE(next.Game.ThrowPending());
-      EXPECT_EQ(next.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Normal);
+      EXPECT_EQ(next.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Normal);
     }
   }
 }

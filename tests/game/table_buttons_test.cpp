@@ -6,12 +6,12 @@ namespace {
 
 TEST(TableButtons, StartInTheirTableStatesAndAreFoundByName) {
   TTableButtons buttons;
-  EXPECT_EQ(buttons[TTableButtons::Do].State(), TButtonState::Disabled);
-  EXPECT_EQ(buttons[TTableButtons::Cancel].State(), TButtonState::Disabled);
+  EXPECT_EQ(buttons[TTableButtons::Throw].State(), TButtonState::Disabled);
+  EXPECT_EQ(buttons[TTableButtons::Record].State(), TButtonState::Disabled);
   EXPECT_EQ(buttons[TTableButtons::Start].State(), TButtonState::Normal);
   EXPECT_EQ(buttons[TTableButtons::Menu].State(), TButtonState::Normal);
   EXPECT_EQ(buttons.Find("bt_menu"), &buttons[TTableButtons::Menu]);
-  EXPECT_EQ(buttons.Find("BT_DO"), &buttons[TTableButtons::Do]);
+  EXPECT_EQ(buttons.Find("BT_DO"), &buttons[TTableButtons::Throw]);
   EXPECT_EQ(buttons.Find("BT_DOX"), nullptr);
 }
 
@@ -24,7 +24,7 @@ TEST(TableButtons, TickTellsWhenAnyPressedLookEndedAndOnlyThatButtonClicks) {
     EXPECT_EQ(buttons[TTableButtons::Start].State(), TButtonState::Pressed);
   }
   EXPECT_TRUE(buttons.Tick());
-  EXPECT_FALSE(buttons[TTableButtons::Do].Clicked());
+  EXPECT_FALSE(buttons[TTableButtons::Throw].Clicked());
   EXPECT_TRUE(buttons[TTableButtons::Start].Clicked());
   EXPECT_FALSE(buttons[TTableButtons::Start].Clicked());
   EXPECT_FALSE(buttons.Tick());

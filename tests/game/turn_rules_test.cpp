@@ -72,8 +72,8 @@ TEST(TurnRules, RecordIsAllowedOnlyFromTheLeastTurnScoreWithADieSetAside) {
     TGameTestAccess::SetTurnScore(f.Game, c.Turn);
     TGameTestAccess::RowDie(f.Game, 0).Kept = c.AnyKept;
     f.Game.UpdateButtons();
-    EXPECT_EQ(State(f.Game, TTableButtons::Cancel), c.Record);
-    EXPECT_EQ(State(f.Game, TTableButtons::Do), TButtonState::Normal);
+    EXPECT_EQ(State(f.Game, TTableButtons::Record), c.Record);
+    EXPECT_EQ(State(f.Game, TTableButtons::Throw), TButtonState::Normal);
     EXPECT_EQ(State(f.Game, TTableButtons::Start), TButtonState::Disabled);
   }
 }
@@ -85,9 +85,9 @@ TEST(TurnRules, AfterAllFiveDiceScoredTheTurnMustGoOnBeforeRecording) {
   EXPECT_EQ(f.Throw({1, 1, 1, 1, 1}), TThrowOutcome::Scored);
   EXPECT_EQ(f.Game.TurnScore(), 1000);
   EXPECT_EQ(f.Game.FreeDiceCount(), 5);
-  EXPECT_EQ(State(f.Game, TTableButtons::Cancel), TButtonState::Disabled);
+  EXPECT_EQ(State(f.Game, TTableButtons::Record), TButtonState::Disabled);
   EXPECT_EQ(f.Throw(Five), TThrowOutcome::Scored);
-  EXPECT_EQ(State(f.Game, TTableButtons::Cancel), TButtonState::Normal);
+  EXPECT_EQ(State(f.Game, TTableButtons::Record), TButtonState::Normal);
 }
 
 TEST(TurnRules, StartingAGameResetsEveryoneAndGivesTheFirstPlayerTheTurn) {
@@ -103,8 +103,8 @@ TEST(TurnRules, StartingAGameResetsEveryoneAndGivesTheFirstPlayerTheTurn) {
   EXPECT_EQ(f.Player(1).FBolts, 0);
   EXPECT_EQ(f.Game.Message(), TurnMessage(f.Player(0).FName, 0));
   EXPECT_EQ(State(f.Game, TTableButtons::Start), TButtonState::Disabled);
-  EXPECT_EQ(State(f.Game, TTableButtons::Do), TButtonState::Normal);
-  EXPECT_EQ(State(f.Game, TTableButtons::Cancel), TButtonState::Disabled);
+  EXPECT_EQ(State(f.Game, TTableButtons::Throw), TButtonState::Normal);
+  EXPECT_EQ(State(f.Game, TTableButtons::Record), TButtonState::Disabled);
 }
 
 TEST(TurnRules, SetCurrentPlayerWrapsAndResetsTheTurn) {
@@ -122,7 +122,7 @@ TEST(TurnRules, SetCurrentPlayerWrapsAndResetsTheTurn) {
   f.Game.SetCurrentPlayer(0);
   EXPECT_EQ(f.Game.CurrentPlayerIndex(), -1);
   EXPECT_EQ(State(f.Game, TTableButtons::Start), TButtonState::Disabled);
-  EXPECT_EQ(State(f.Game, TTableButtons::Do), TButtonState::Disabled);
+  EXPECT_EQ(State(f.Game, TTableButtons::Throw), TButtonState::Disabled);
 }
 
 TEST(TurnRules, ThrowsAddUpAndAScorelessThrowLosesTheTurnAfterThePause) {
@@ -135,7 +135,7 @@ TEST(TurnRules, ThrowsAddUpAndAScorelessThrowLosesTheTurnAfterThePause) {
   EXPECT_EQ(f.Throw({2, 0, 0, 0, 0}), TThrowOutcome::Zero);
   EXPECT_EQ(f.Game.TurnScore(), 0);
   EXPECT_EQ(f.Game.Message(), ScorelessMessage());
-  EXPECT_EQ(State(f.Game, TTableButtons::Do), TButtonState::Disabled);
+  EXPECT_EQ(State(f.Game, TTableButtons::Throw), TButtonState::Disabled);
   for (int tick = 1; tick < TGame::PassDelayTicks; ++tick) ASSERT_FALSE(f.Game.TickPassDelay()) << tick;
   EXPECT_EQ(f.Game.CurrentPlayerIndex(), 0);
   EXPECT_TRUE(f.Game.TickPassDelay());
@@ -213,7 +213,7 @@ TEST(TurnRules, TheScoreBarrelSeatsThenWinsWithTheRestOfTheWay) {
   EXPECT_EQ(f.Player(0).FScoreDelta, 0);
   EXPECT_EQ(f.Game.Message(), WinnerMessage(f.Player(0).FName));
   EXPECT_EQ(State(f.Game, TTableButtons::Start), TButtonState::Normal);
-  EXPECT_EQ(State(f.Game, TTableButtons::Do), TButtonState::Disabled);
+  EXPECT_EQ(State(f.Game, TTableButtons::Throw), TButtonState::Disabled);
   EXPECT_EQ(State(f.Game, TTableButtons::Menu), TButtonState::Normal);
   // A record press that runs out after the win changes nothing.
   f.Game.RecordTurn();
@@ -280,8 +280,8 @@ TEST(TurnRules, TheOpenBarrelLosesOvershootsAndTheThirdIsAFall) {
       ASSERT_EQ(f.Throw({5, 3, 0, 0, 0}), TThrowOutcome::Overshoot);
       EXPECT_EQ(f.Game.Message(), OvershootMessage(5, 105));
       EXPECT_EQ(f.Game.PassDelay(), TGame::PassDelayTicks);
-      EXPECT_EQ(State(f.Game, TTableButtons::Do), TButtonState::Disabled);
-      EXPECT_EQ(State(f.Game, TTableButtons::Cancel), TButtonState::Disabled);
+      EXPECT_EQ(State(f.Game, TTableButtons::Throw), TButtonState::Disabled);
+      EXPECT_EQ(State(f.Game, TTableButtons::Record), TButtonState::Disabled);
       if (overshoot < 3) {
         EXPECT_EQ(f.Player(0).Total(), 900);
       }

@@ -73,7 +73,7 @@ TEST_F(MachineSeats, TheHostsComputerTakesOverALeaversPlayerAndFinishesItsTurn) 
   EXPECT_EQ(Session.Notices[0].To, ISession::ToAll);
   EXPECT_EQ(Session.Notices[0].Block, Notice(TSeatChange::TakenOver, {1}));
   // The person at this machine cannot play for it.
-  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Disabled);
+  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Disabled);
 
   // The turn that waited for member 7 goes on at once, decided by the first level.
   Step(2 + ButtonPressTicks);
@@ -198,11 +198,11 @@ TEST_F(SeatNoticesOnAClient, MarkTheStandInsAndGiveBackItsOwn) {
   Loop.NoticeReceived(Notice(TSeatChange::HandedBack, {0, 2}));
   EXPECT_EQ(StandIns(), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(Utf8(F.Game.Message()), "Вернулись в игру\r\nигроки: &12&0") << "the panel counts several";
-  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Disabled);
+  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Disabled);
 
   Loop.NoticeReceived(Notice(TSeatChange::Yours, {1}));
   EXPECT_TRUE(F.Game.Players().Player(1).FLocal);
-  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Normal);
+  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Normal);
 }
 
 TEST_F(SeatNoticesOnAClient, NoticesThatDoNotParseOrFitChangeNothing) {

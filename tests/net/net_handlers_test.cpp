@@ -221,7 +221,7 @@ TEST_F(NetHandlers, AJoinerRebuildsTheHostsGameFromTheGreeting) {
   EXPECT_FALSE(F.Game.GameOver());
   EXPECT_EQ(F.Game.StateToString(), host.Game.StateToString());
   // Nobody here plays the current player: the turn buttons stay off, and so does start.
-  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Disabled);
+  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Disabled);
   EXPECT_EQ(F.Game.Buttons()[TTableButtons::Start].State(), TButtonState::Disabled);
 }
 
@@ -236,27 +236,27 @@ TEST_F(NetHandlers, TheHostsOwnThrowAndRecordAreCarriedOutWithinTheClick) {
   EXPECT_EQ(SentTo(ISession::ToAll)[0].Kind, gmStart);
 
   F.FRandom.Seed(3);
-  ASSERT_TRUE(Loop.PressButton(TTableButtons::Do));
+  ASSERT_TRUE(Loop.PressButton(TTableButtons::Throw));
   EXPECT_EQ(StepUntil([&] { return F.Game.ThrowPending(); }), ButtonPressTicks);
   const TGameMessage throwMessage = SentTo(ISession::ToAll).back();
   EXPECT_EQ(throwMessage.Kind, gmThrow);
   ASSERT_EQ(throwMessage.Text.size(), 5u);
   for (int i = 0; i < TGame::DiceCount; ++i) EXPECT_EQ(throwMessage.Text[i], F.Game.ThrowDice()[i].Face) << i;
   EXPECT_TRUE(F.Game.DiceMoving());
-  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Disabled);
+  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Disabled);
 
   // Until a throw scores, play on; then record.
   for (int tries = 0; tries < 50 && F.Game.TurnScore() == 0; ++tries) {
     StepUntil([&] { return !F.Game.ThrowPending() && F.Game.PassDelay() == 0; });
     if (F.Game.TurnScore() > 0) break;
-    StepUntil([&] { return F.Game.Buttons()[TTableButtons::Do].State() == TButtonState::Normal; });
-    Loop.PressButton(TTableButtons::Do);
+    StepUntil([&] { return F.Game.Buttons()[TTableButtons::Throw].State() == TButtonState::Normal; });
+    Loop.PressButton(TTableButtons::Throw);
     StepUntil([&] { return F.Game.ThrowPending(); });
   }
   ASSERT_GT(F.Game.TurnScore(), 0);
   const int scorer = F.Game.CurrentPlayerIndex();
   const int turn = F.Game.TurnScore();
-  ASSERT_TRUE(Loop.PressButton(TTableButtons::Cancel));
+  ASSERT_TRUE(Loop.PressButton(TTableButtons::Record));
   StepUntil([&] { return F.Game.CurrentPlayerIndex() != scorer; }, ButtonPressTicks);
   EXPECT_EQ(F.Player(scorer).Total(), turn);
   EXPECT_EQ(SentTo(ISession::ToAll).back().Kind, gmBank);
@@ -268,15 +268,15 @@ TEST_F(NetHandlers, AClientsPressOnlyAsksTheHost) {
   AddPlayers({{PlayerKindHuman, true}, {PlayerKindHuman, false}});
   Receive(gmStart);
   ASSERT_FALSE(F.Game.GameOver());
-  ASSERT_TRUE(Loop.PressButton(TTableButtons::Do));
+  ASSERT_TRUE(Loop.PressButton(TTableButtons::Throw));
   StepUntil([] { return false; }, ButtonPressTicks + 1);
   EXPECT_FALSE(F.Game.ThrowPending());
   ASSERT_EQ(SentTo(5).size(), 1u);
   EXPECT_EQ(SentTo(5)[0].Kind, gmThrow);
   EXPECT_EQ(SentTo(5)[0].Text, "");
   // A second press cannot follow before the host answers.
-  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Do].State(), TButtonState::Disabled);
-  EXPECT_FALSE(Loop.PressButton(TTableButtons::Do));
+  EXPECT_EQ(F.Game.Buttons()[TTableButtons::Throw].State(), TButtonState::Disabled);
+  EXPECT_FALSE(Loop.PressButton(TTableButtons::Throw));
 }
 
 TEST_F(NetHandlers, AThrowArrivingWhileThePreviousRollsScoresThatOneFirst) {

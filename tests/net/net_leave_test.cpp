@@ -22,7 +22,7 @@ TTcpSessionSettings QuickToNoticeSilence() {
 void PlayPerson(TNetMachine& machine) {
   const TGame& game = machine.Game;
   if (!machine.LocalHumanToMove() || game.DiceMoving() || game.ThrowPending()) return;
-  if (!machine.Loop.PressButton(TTableButtons::Cancel)) machine.Loop.PressButton(TTableButtons::Do);
+  if (!machine.Loop.PressButton(TTableButtons::Record)) machine.Loop.PressButton(TTableButtons::Throw);
 }
 
 // The host and the second client seat computers; between them, the first client seats a

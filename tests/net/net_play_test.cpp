@@ -31,8 +31,8 @@ bool PlayTurns(TNetTable& table, int turns) {
     for (auto& machine : table.Machines) {
       if (!machine->LocalHumanToMove()) continue;
       const TGame& game = machine->Game;
-      const bool canRecord = game.Buttons()[TTableButtons::Cancel].State() == TButtonState::Normal;
-      machine->Loop.PressButton(game.TurnScore() >= 100 && canRecord ? TTableButtons::Cancel : TTableButtons::Do);
+      const bool canRecord = game.Buttons()[TTableButtons::Record].State() == TButtonState::Normal;
+      machine->Loop.PressButton(game.TurnScore() >= 100 && canRecord ? TTableButtons::Record : TTableButtons::Throw);
     }
     return recorded >= turns;
   }, 20000);
@@ -61,7 +61,7 @@ protected:
 TEST_F(NetPlay, AJoinerGetsRulesPlayersAndStateInOrderAndLosesItsOwnPlayers) {
   TNetMachine& host = Table.Host();
   StartFromHost();
-  host.Loop.PressButton(TTableButtons::Do);
+  host.Loop.PressButton(TTableButtons::Throw);
   ASSERT_TRUE(Table.RunUntil([&] { return host.Game.ThrowPending(); }));
 
   TTcpSessionSettings settings;
@@ -124,9 +124,9 @@ TEST_F(NetPlay, AClientThatFallsBehindCatchesUpThroughAWholeTurn) {
   // The host plays a turn on its own; the client only ticks once it is over, so each throw
   // arrives while the one before still rolls there.
   for (int throws = 0; throws < 3 && host.Game.PassDelay() == 0; ++throws) {
-    const auto waiting = [&] { return host.Game.Buttons()[TTableButtons::Do].State() != TButtonState::Normal; };
+    const auto waiting = [&] { return host.Game.Buttons()[TTableButtons::Throw].State() != TButtonState::Normal; };
     for (int tick = 0; tick < 400 && waiting(); ++tick) host.Tick();
-    if (!host.Loop.PressButton(TTableButtons::Do)) break;
+    if (!host.Loop.PressButton(TTableButtons::Throw)) break;
     for (int tick = 0; tick < ButtonPressTicks + 2; ++tick) host.Tick();
     client->Session.Poll();
   }

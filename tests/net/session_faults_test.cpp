@@ -136,7 +136,7 @@ TEST_F(SessionFaults, AClientKilledMidGameLeavesTheOthersPlaying) {
   host.Game.UpdateButtons();
   ASSERT_TRUE(host.Loop.PressButton(TTableButtons::Start));
   ASSERT_TRUE(Table.RunUntil([&] { return !host.Game.GameOver(); }));
-  ASSERT_TRUE(host.Loop.PressButton(TTableButtons::Do));
+  ASSERT_TRUE(host.Loop.PressButton(TTableButtons::Throw));
   ASSERT_TRUE(Table.RunUntil([&] { return Client->Game.DiceMoving(); }));
 
   Table.Machines[1].reset();  // the client dies with its dice in the air
@@ -148,7 +148,7 @@ TEST_F(SessionFaults, AClientKilledMidGameLeavesTheOthersPlaying) {
   ASSERT_TRUE(Table.RunUntil(gone, 1000));
   ASSERT_TRUE(Table.RunUntil([&] { return Table.Settled(); }));
   const std::size_t before = ThrowsReceived(*other);
-  ASSERT_TRUE(host.Loop.PressButton(TTableButtons::Do));
+  ASSERT_TRUE(host.Loop.PressButton(TTableButtons::Throw));
   EXPECT_TRUE(Table.RunUntil([&] { return ThrowsReceived(*other) > before && Table.Settled(); }));
 }
 
@@ -163,7 +163,7 @@ TEST_F(SessionFaults, AClientWhoseHostDiesMidThrowPlaysOnAlone) {
   host.Game.UpdateButtons();
   ASSERT_TRUE(host.Loop.PressButton(TTableButtons::Start));
   ASSERT_TRUE(Table.RunUntil([&] { return !client.Game.GameOver(); }));
-  ASSERT_TRUE(host.Loop.PressButton(TTableButtons::Do));
+  ASSERT_TRUE(host.Loop.PressButton(TTableButtons::Throw));
   ASSERT_TRUE(Table.RunUntil([&] { return client.Game.DiceMoving(); }));
 
   Table.Machines[0].reset();

@@ -148,7 +148,7 @@ bool PersonMayAct(const TGame& game, const TGameLoop& loop) {
   const TPlayer* player = game.CurrentPlayer();
   return !game.GameOver() && player && player->FKind == PlayerKindHuman && !game.DiceMoving() &&
          !game.ThrowPending() && game.PassDelay() == 0 && loop.AutoPressDelay() == 0 && game.MessagePhase() == 0 &&
-         game.Buttons()[TTableButtons::Do].State() == TButtonState::Normal;
+         game.Buttons()[TTableButtons::Throw].State() == TButtonState::Normal;
 }
 
 TGamePictures WholeGame(TScene& scene) {
@@ -169,7 +169,7 @@ TGamePictures WholeGame(TScene& scene) {
   for (int tick = 0; tick < 200000 && !game.GameOver(); ++tick) {
     if (PersonMayAct(game, form.Loop())) {
       if (pictures.Play.Pixels.empty() && game.AnyKept() && game.TurnScore() > 0) pictures.Play = FrameOf(scene);
-      const bool record = game.Buttons()[TTableButtons::Cancel].State() == TButtonState::Normal &&
+      const bool record = game.Buttons()[TTableButtons::Record].State() == TButtonState::Normal &&
                           (game.TurnScore() >= 150 || game.FreeDiceCount() <= 2);
       form.FormKeyDown(record ? VkEnter : VkSpace);
     }
