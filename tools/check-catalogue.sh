@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Fails when a text of the sources has no English, or when en.po keeps an entry that no text
+# of the sources has any more (it went obsolete), or when a translation's format arguments or
+# line ends do not match its key.
+# Usage: check-catalogue.sh SOURCE_DIR EN_PO SOURCE_LIST_FILE [EXTRA_POT...]
+set -euo pipefail
+source_dir=$1 en_po=$2 source_list=$3
+shift 3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+read -r -a options <<<"${XGETTEXT_OPTIONS:?}"
+mapfile -t sources <"$source_list"
+(cd "$source_dir" && xgettext "${options[@]}" --output="$work/sources.pot" "${sources[@]}")
+msgcat --use-first --no-wrap --output-file="$work/all.pot" "$work/sources.pot" "$@"
+msgmerge --quiet --no-fuzzy-matching --no-wrap --output-file="$work/merged.po" "$en_po" "$work/all.pot"
+
+failed=0
+report() {
+  local what=$1 file=$2
+  if grep -q '^msgid ' "$file" 2>/dev/null; then
+    echo "$what:" >&2
+    grep -A1 '^#\?~\? \?msgid ' "$file" | grep -v '^--$' >&2
+    failed=1
+  fi
+}
+msgattrib --untranslated --no-obsolete --no-wrap --output-file="$work/untranslated.po" "$work/merged.po"
+msgattrib --only-fuzzy --no-obsolete --no-wrap --output-file="$work/fuzzy.po" "$work/merged.po"
+msgattrib --only-obsolete --no-wrap --output-file="$work/obsolete.po" "$work/merged.po"
+# msgattrib keeps the header entry (msgid ""), which is no text of the sources.
+for f in untranslated fuzzy; do sed -i '1,/^$/d' "$work/$f.po"; done
+report "texts of the sources without English in en.po" "$work/untranslated.po"
+report "entries of en.po marked fuzzy" "$work/fuzzy.po"
+grep -q '^#~ msgid' "$work/obsolete.po" 2>/dev/null && {
+  echo "entries of en.po that no text of the sources has any more:" >&2
+  grep '^#~ msgid' "$work/obsolete.po" >&2
+  failed=1
+}
+msgfmt --check --output-file=/dev/null "$work/merged.po" || failed=1
+exit $failed
