@@ -6,11 +6,11 @@ set(CPACK_PACKAGE_VENDOR "The Thousand game project")
 set(CPACK_PACKAGE_CONTACT "${THOUSAND_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dice game Thousand (Тысяча) for one to six players")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Thousand is the dice game of five dice played to 1000 points, with a Russian
-user interface. Up to six players, people or computer opponents, play at one
-machine or over a TCP/IP network. Barrels, holes, bolts, the dump truck and
-overtaking are house rules that can each be set, saved and loaded. The thrown
-dice are shown in 3D.
+    "Thousand is the dice game of five dice played to 1000 points, with a user
+interface in Russian and in English. Up to six players, people or computer
+opponents, play at one machine or over a TCP/IP network. Barrels, pits, bolts,
+the dump truck and overtaking are house rules that can each be set, saved and
+loaded. The thrown dice are shown in 3D.
 
 The package also holds thousand-cli, the rules tool: it scores throws, reads
 the game's files and plays many games between computer players.")
