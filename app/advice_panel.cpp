@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/catalogue.h"
 #include "base/cp1251.h"
 #include "game/game.h"
 #include "game/game_loop.h"
@@ -17,10 +18,10 @@ std::string Percent(double chance) { return std::to_string(std::lround(chance * 
 
 std::string AdviceText(const TStrongAdvice& advice) {
   const bool throwOn = advice.WantsThrow();
-  const std::string throwLine = Cp1251(throwOn ? "&1бросить — " : "бросить — ") + Percent(advice.Throw.value_or(0));
-  const std::string recordLine = advice.Record ? Cp1251(throwOn ? "записать — " : "&1записать — ") + Percent(*advice.Record)
-                                               : Cp1251("записать нельзя");
-  return Cp1251(throwOn ? "Совет: бросать" : "Совет: записать") + "\r\n" + throwLine + "\r\n" + recordLine;
+  const std::string throwLine = (throwOn ? Tr("&1бросить — ") : Tr("бросить — ")) + Percent(advice.Throw.value_or(0));
+  const std::string recordLine = advice.Record ? (throwOn ? Tr("записать — ") : Tr("&1записать — ")) + Percent(*advice.Record)
+                                               : Tr("записать нельзя");
+  return (throwOn ? Tr("Совет: бросать") : Tr("Совет: записать")) + "\r\n" + throwLine + "\r\n" + recordLine;
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void TAdvicePanel::Step(const TGame& game, bool showChances) {
   const bool ready = ModelsReady(game);
   if (FAsked) {
     const std::optional<TStrongPosition> position = PositionToAdvise(game);
-    FView.PanelText = !ready ? Cp1251("Совет: считаю…")
+    FView.PanelText = !ready ? Tr("Совет: считаю…")
                              : position ? AdviceText(StrongAdvice(game.Options(), *position)) : std::string();
     FAsked = !ready;
   }

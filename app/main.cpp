@@ -8,7 +8,10 @@
 
 #include "app/command_line.h"
 #include "app/main_form.h"
+#include "app/settings.h"
 #include "assets/embedded.h"
+#include "base/catalogue.h"
+#include "base/language_files.h"
 #include "platform/api/clock.h"
 #include "platform/desktop/executable_folder.h"
 #include "platform/desktop/link_opener.h"
@@ -17,6 +20,12 @@
 #include "platform/desktop/sound.h"
 #include "platform/api/user_folders.h"
 
+namespace {
+
+constexpr const char* kTitle = N_("Тысяча");
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const TLaunchRequest request = ReadCommandLine(arguments);
@@ -24,7 +33,14 @@ int main(int argc, char** argv) {
     std::fputs(request.Text.c_str(), request.What == TLaunch::Refuse ? stderr : stdout);
     return request.What == TLaunch::Refuse ? 2 : 0;
   }
-  SDL_SetHint(SDL_HINT_APP_NAME, "Тысяча");
+  const std::string executableFolder = ExecutableFolder();
+  const std::string folder = GameDataFolder(executableFolder);
+  const TUserFolders user = UserFoldersOf(executableFolder, folder);
+  // Chosen before any thread starts: the catalogue's lookup reads the process's environment.
+  const TLanguage language =
+      request.Language.value_or(ReadPlaySettings(user.Settings).Language.value_or(DesktopLanguage()));
+  UseLanguage(language, CatalogueFolder(folder));
+  SDL_SetHint(SDL_HINT_APP_NAME, TrUtf8(kTitle));
   // Our own handlers end the game by its close path, SIGHUP (a logout) included.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -32,16 +48,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   InstallQuitSignals();
-  const std::string executableFolder = ExecutableFolder();
-  const std::string folder = GameDataFolder(executableFolder);
-  TSdlMessageBox messages("Тысяча");
+  TSdlMessageBox messages(TrUtf8(kTitle));
   TMessageBoxScope messageScope(messages);
   TSdlSound sound({EmbeddedSound(0), EmbeddedSound(1), EmbeddedSound(2), EmbeddedSound(3)});
   TSdlLinkOpener links(folder);
   TSdlClock clock;
   int status = 0;
   {
-    const TUserFolders user = UserFoldersOf(executableFolder, folder);
     const char* frameLog = std::getenv("THOUSAND_FRAME_LOG");
     TfmMain form({messages, sound, links, clock, folder, {}, user.Data, user.Settings, user.Cache, {},
                   frameLog != nullptr ? frameLog : ""});

@@ -12,7 +12,9 @@
 #include "app/table_keys.h"
 #include "app/tick_timer.h"
 #include "assets/embedded.h"
+#include "base/catalogue.h"
 #include "base/cp1251.h"
+#include "base/text_fill.h"
 #include "dice/die_sprite_cache.h"
 #include "game/message_texts.h"
 #include "game/random.h"
@@ -26,7 +28,7 @@
 namespace {
 
 // The caption of the window and of the message boxes.
-constexpr const char* kTitle = "Тысяча";
+constexpr const char* kTitle = N_("Тысяча");
 
 struct TLoadFailure {
   const char* Message;
@@ -35,9 +37,9 @@ struct TLoadFailure {
 
 // By LoadError 1, 2, 3.
 constexpr TLoadFailure kLoadFailures[] = {
-    {"Ошибка загрузки графики!\r\nОтстутствует файл %s", "graph.col"},
-    {"Ошибка загрузки шрифтов!\r\nОтстутствует файл %s", "font.col"},
-    {"Ошибка загрузки рекламы!\r\nОтстутствует файл %s", "rekl.col"},
+    {N_("Ошибка загрузки графики!\r\nОтстутствует файл %s"), "graph.col"},
+    {N_("Ошибка загрузки шрифтов!\r\nОтстутствует файл %s"), "font.col"},
+    {N_("Ошибка загрузки рекламы!\r\nОтстутствует файл %s"), "rekl.col"},
 };
 
 }  // namespace
@@ -45,7 +47,7 @@ constexpr TLoadFailure kLoadFailures[] = {
 TfmMain::TfmMain(TDesktopServices services)
     : FDiceView(ShowPanel, ClientHeight),
       FServices(std::move(services)),
-      FWindow(kTitle, ClientWidth, ClientHeight, TWindowFrame::wfResizable) {
+      FWindow(TrUtf8(kTitle), ClientWidth, ClientHeight, TWindowFrame::wfResizable) {
   if (!FServices.UserSettingsFolder.empty()) {
     FWindow.Restore(ReadWindowPlacement(FServices.UserSettingsFolder));
     FPlay = ReadPlaySettings(FServices.UserSettingsFolder);
@@ -152,9 +154,7 @@ void TfmMain::FormShow() {
 void TfmMain::ReportLoadError() const {
   if (FLoadError < 1 || FLoadError > 3) return;
   const TLoadFailure& failure = kLoadFailures[FLoadError - 1];
-  char text[160];
-  std::snprintf(text, sizeof text, Cp1251(failure.Message).c_str(), failure.FileName);
-  FServices.Messages.Show(text);
+  FServices.Messages.Show(FillText(Tr(failure.Message), {failure.FileName}));
 }
 
 void TfmMain::DXTimerTimer() {

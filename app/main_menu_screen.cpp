@@ -5,14 +5,15 @@
 
 #include "app/menu_buttons.h"
 #include "app/settings.h"
-#include "game/game.h"
+#include "base/catalogue.h"
 #include "base/cp1251.h"
 #include "base/file_version.h"
+#include "game/game.h"
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
-#include "platform/dialogs/file_dialog.h"
-#include "platform/desktop/link_opener.h"
 #include "platform/api/message_box.h"
+#include "platform/desktop/link_opener.h"
+#include "platform/dialogs/file_dialog.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ static_assert(InEnumeratorOrder(kMainMenuButtons));
 constexpr const char* kBackground = "MENU2";
 
 // The credit lines: the project, the rules page beside the executable, the project's address.
-constexpr const char* kAuthorLine = "Проект \"Тысяча\"";
-constexpr const char* kWebLine = "Правила игры: rules.html";
+constexpr const char* kAuthorLine = N_("Проект \"Тысяча\"");
+constexpr const char* kWebLine = N_("Правила игры: rules.html");
 constexpr const char* kMailLink = "mailto:team@thousand-dice.example";
 
 // The close box is kept for the end of the focus order, after the credit and play lines.
@@ -42,11 +43,12 @@ constexpr int kAuthorStop = static_cast<int>(kColumnButtons);
 constexpr int kWebStop = kAuthorStop + 1;
 constexpr int kPaceStop = kWebStop + 1;
 constexpr int kChancesStop = kPaceStop + 1;
+constexpr int kLanguageStop = kChancesStop + 1;
 
-constexpr std::array<const char*, ComputerPaceCount> kPaceNames{"обычный", "быстрый", "мгновенный"};
+constexpr std::array<const char*, ComputerPaceCount> kPaceNames{N_("обычный"), N_("быстрый"), N_("мгновенный")};
 
 TFileDialogRequest SavedGameRequest(bool save, const std::string& folder) {
-  return {save, save ? "Запись игры" : "Чтение игры", "Файлы записи", "sav", folder};
+  return {save, save ? TrUtf8("Запись игры") : TrUtf8("Чтение игры"), TrUtf8("Файлы записи"), "sav", folder};
 }
 
 }  // namespace
@@ -89,13 +91,13 @@ void TMainMenuScreen::Step() {
 void TMainMenuScreen::Save() {
   const std::string file = Host.RunFileDialog(SavedGameRequest(true, DialogFolder));
   if (file.empty()) return;
-  Messages.Show(Cp1251(Game.SaveGame(file) ? "Игра успешно сохранена!" : "Ошибка сохранения игры!"));
+  Messages.Show(Game.SaveGame(file) ? Tr("Игра успешно сохранена!") : Tr("Ошибка сохранения игры!"));
 }
 
 void TMainMenuScreen::Load() {
   const std::string file = Host.RunFileDialog(SavedGameRequest(false, DialogFolder));
   if (file.empty()) return;
-  Messages.Show(Cp1251(Game.LoadGame(file) ? "Игра успешно загружена!" : "Ошибка чтения игры!"));
+  Messages.Show(Game.LoadGame(file) ? Tr("Игра успешно загружена!") : Tr("Ошибка чтения игры!"));
 }
 
 void TMainMenuScreen::Paint(TSurface& overlay) {
@@ -105,8 +107,11 @@ void TMainMenuScreen::Paint(TSurface& overlay) {
   };
   using Z = TMainMenuZones;
   line(Z::VersionLine, "&1" + FVersionText);
-  line(Z::AuthorLine, (FHoverLink == HoverAuthor ? "&2" : "&1") + Cp1251(kAuthorLine));
-  line(Z::WebLine, (FHoverLink == HoverWeb ? "&2" : "&1") + Cp1251(kWebLine));
+  Letters.DrawLine(overlay, Z::LanguageLineEnd.X, Z::LanguageLineEnd.Y,
+                   (FHoverLink == HoverLanguage ? "&2" : "&1") + LanguageText(), TLetterAlign::laRight,
+                   TLetterAlign::laCenter);
+  line(Z::AuthorLine, (FHoverLink == HoverAuthor ? "&2" : "&1") + Tr(kAuthorLine));
+  line(Z::WebLine, (FHoverLink == HoverWeb ? "&2" : "&1") + Tr(kWebLine));
   line(Z::PaceLine, (FHoverLink == HoverPace ? "&2" : "&1") + PaceText());
   line(Z::ChancesLine, (FHoverLink == HoverChances ? "&2" : "&1") + ChancesText());
   Buttons.Draw(overlay, 0, 0);
@@ -122,15 +127,28 @@ void TMainMenuScreen::ActOnLine(std::uint8_t line) {
   TPlaySettings play = Host.PlaySettings();
   if (line == HoverPace) play.Pace = static_cast<TComputerPace>((static_cast<int>(play.Pace) + 1) % ComputerPaceCount);
   if (line == HoverChances) play.ShowChances = !play.ShowChances;
+  if (line == HoverLanguage) {
+    const TLanguage next = play.Language.value_or(LanguageInUse()) == TLanguage::Russian ? TLanguage::English
+                                                                                           : TLanguage::Russian;
+    play.Language = next;
+    // The art of each language is loaded at start; a change mid-run would mix the two.
+    if (next != LanguageInUse()) Messages.Show(Tr("Язык сменится\r\nпри следующем запуске"));
+  }
   if (!(play == Host.PlaySettings())) Host.ChangePlaySettings(play);
 }
 
 std::string TMainMenuScreen::PaceText() const {
-  return Cp1251(std::string("Темп: ") + kPaceNames[static_cast<int>(Host.PlaySettings().Pace)]);
+  return Tr("Темп: ") + Tr(kPaceNames[static_cast<int>(Host.PlaySettings().Pace)]);
 }
 
 std::string TMainMenuScreen::ChancesText() const {
-  return Cp1251(Host.PlaySettings().ShowChances ? "Шансы: да" : "Шансы: нет");
+  return Host.PlaySettings().ShowChances ? Tr("Шансы: да") : Tr("Шансы: нет");
+}
+
+// Each language by its own name, so that a player finds theirs whatever the screen speaks.
+std::string TMainMenuScreen::LanguageText() const {
+  const TLanguage chosen = Host.PlaySettings().Language.value_or(LanguageInUse());
+  return Tr("Язык: ") + Cp1251(chosen == TLanguage::Russian ? "Русский" : "English");
 }
 
 TFocusStop TMainMenuScreen::LineStop(TPlace place, const std::string& line) const {
@@ -141,10 +159,13 @@ TFocusStop TMainMenuScreen::LineStop(TPlace place, const std::string& line) cons
 std::vector<TFocusStop> TMainMenuScreen::FocusStops() const {
   std::vector<TFocusStop> stops;
   AddButtonStops(stops, Buttons, kMainMenuButtons, 0, kColumnButtons);
-  stops.push_back(LineStop(TMainMenuZones::AuthorLine, Cp1251(kAuthorLine)));
-  stops.push_back(LineStop(TMainMenuZones::WebLine, Cp1251(kWebLine)));
+  stops.push_back(LineStop(TMainMenuZones::AuthorLine, Tr(kAuthorLine)));
+  stops.push_back(LineStop(TMainMenuZones::WebLine, Tr(kWebLine)));
   stops.push_back(LineStop(TMainMenuZones::PaceLine, PaceText()));
   stops.push_back(LineStop(TMainMenuZones::ChancesLine, ChancesText()));
+  const std::string language = LanguageText();
+  const TPlace end = TMainMenuZones::LanguageLineEnd;
+  stops.push_back(LineStop({end.X - Letters.TextWidth(language), end.Y}, language));
   AddButtonStops(stops, Buttons, kMainMenuButtons, kColumnButtons);
   return stops;
 }
@@ -162,6 +183,7 @@ void TMainMenuScreen::PressStop(int index, const TFocusStop& stop) {
   if (index == kWebStop) return ActOnLine(HoverWeb);
   if (index == kPaceStop) return ActOnLine(HoverPace);
   if (index == kChancesStop) return ActOnLine(HoverChances);
+  if (index == kLanguageStop) return ActOnLine(HoverLanguage);
   IMenuScreen::PressStop(index, stop);
 }
 
@@ -171,4 +193,5 @@ void TMainMenuScreen::MouseMove(int x, int y) {
   if (Contains(TMainMenuZones::WebLink, x, y)) FHoverLink = HoverWeb;
   if (Contains(TMainMenuZones::PaceLink, x, y)) FHoverLink = HoverPace;
   if (Contains(TMainMenuZones::ChancesLink, x, y)) FHoverLink = HoverChances;
+  if (Contains(TMainMenuZones::LanguageLink, x, y)) FHoverLink = HoverLanguage;
 }

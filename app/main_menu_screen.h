@@ -9,7 +9,10 @@
 // The main menu's places, in the overlay's pixels.
 struct TMainMenuZones {
   static constexpr TRect Overlay{145, 5, 310, 363};  // in the window
-  static constexpr TPlace VersionLine{74, 284};
+  static constexpr TPlace VersionLine{12, 284};
+  // The language from the next start, its letters ending here.
+  static constexpr TPlace LanguageLineEnd{298, 284};
+  static constexpr TRect LanguageLink{140, 276, 170, 17};
   static constexpr TPlace AuthorLine{67, 303};
   static constexpr TPlace WebLine{58, 323};
   // The bands that light a credit line up under the mouse, the overlay's width across.
@@ -34,6 +37,7 @@ public:
   static constexpr std::uint8_t HoverAuthor = 2;
   static constexpr std::uint8_t HoverPace = 3;
   static constexpr std::uint8_t HoverChances = 4;
+  static constexpr std::uint8_t HoverLanguage = 5;
 
   explicit TMainMenuScreen(const TScreenContext& context);
 
@@ -61,6 +65,7 @@ private:
   TFocusStop LineStop(TPlace place, const std::string& text) const;
   std::string PaceText() const;
   std::string ChancesText() const;
+  std::string LanguageText() const;
 
   std::string FVersionText;
   std::uint8_t FHoverLink = HoverNone;

@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "app/menu_buttons.h"
-#include "game/game.h"
+#include "base/catalogue.h"
 #include "base/cp1251.h"
-#include "platform/net/local_address.h"
+#include "game/game.h"
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
 #include "net/net_table_loop.h"
 #include "platform/api/message_box.h"
+#include "platform/net/local_address.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool TNetworkScreen::FindNetProvider() {
 void TNetworkScreen::Open() {
   if (!FindNetProvider()) {
     Host.SetScreen(TScreenKind::skMainMenu);
-    Messages.Show(Cp1251("Отсутствует необходимый протокол TCP/IP"));
+    Messages.Show(Tr("Отсутствует необходимый протокол TCP/IP"));
     return;
   }
   FCaretPhase = -1;
@@ -76,7 +77,7 @@ void TNetworkScreen::Step() {
         if (Host.TableLoop().HostGame(FLocalAddress))
           close = true;
         else
-          Messages.Show(Cp1251("Ошибка создания сервера!"));
+          Messages.Show(Tr("Ошибка создания сервера!"));
         break;
       case JoinGame:
         if (joinEnded || Game.NetGame()) break;
@@ -108,7 +109,7 @@ bool TNetworkScreen::FinishJoin() {
   FConnecting = false;
   if (Game.NetGame()) return true;
   MenuButton(Buttons, HostGame).SetState(TWidgetState::wsNormal);
-  Messages.Show(Cp1251("Ошибка подключения к серверу!"));
+  Messages.Show(Tr("Ошибка подключения к серверу!"));
   return false;
 }
 
@@ -159,6 +160,6 @@ void TNetworkScreen::Paint(TSurface& overlay) {
   line(TNetworkZones::LocalAddressText, "&2" + FLocalAddress);
   const bool caretShown = FCaretPhase >= 0 && FCaretPhase <= kCaretShownUpTo;
   line(TNetworkZones::AddressText, "&0" + FServerAddress + (caretShown ? "_" : ""));
-  if (Connecting()) line(TNetworkZones::ConnectingText, Cp1251("&1Подключение…"));
+  if (Connecting()) line(TNetworkZones::ConnectingText, Tr("&1Подключение…"));
   Buttons.Draw(overlay, 0, 0);
 }

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "app/menu_buttons.h"
-#include "base/cp1251.h"
+#include "base/catalogue.h"
 #include "game/game.h"
 #include "game/option_table.h"
 #include "gfx/check_box.h"
@@ -32,36 +32,36 @@ struct TOptionControlPlace {
   const char* Name = nullptr;                 // the control's name where it is not the rule's key
 };
 
-constexpr std::array kBarrelTypes{"БЕЗ БОЧКИ", "\"ОЧКОВАЯ\"", "ОТКРЫТАЯ"};
+constexpr std::array kBarrelTypes{N_("БЕЗ БОЧКИ"), N_("\"ОЧКОВАЯ\""), N_("ОТКРЫТАЯ")};
 
 // In creation order, which is also the order presses are offered and controls drawn.
 constexpr std::array<TOptionControlPlace, OptionCount> kOptionControls{{
     // rule, label, page, left, top lines and pixels, width
-    {FindOptionRule("ISHOLE1"),               "Есть ли 1-я яма",         2,   14,  0,    72,    210},
-    {FindOptionRule("HOLE1SCORE1"),           "Нижняя граница",          2,   29,  1,    77,    225},
-    {FindOptionRule("HOLE1SCORE2"),           "Верхняя граница",         2,   29,  2,    82,    225},
-    {FindOptionRule("ISHOLE2"),               "Есть ли 2-я яма",         2,   14,  3,    102,   210},
-    {FindOptionRule("HOLE2SCORE1"),           "Нижняя граница",          2,   29,  4,    107,   225},
-    {FindOptionRule("HOLE2SCORE2"),           "Верхняя граница",         2,   29,  5,    112,   225},
-    {FindOptionRule("BARRELSTYPE"),           "Тип бочки:",              0,   14,  0,    74,    0, kBarrelTypes},
-    {FindOptionRule("BARRELSSCORE"),          "Начало бочки",            0,   14,  1,    72,    245},
-    {FindOptionRule("BARRELSATTEMPT"),        "К-во попыток (точек)",    0,   14,  2,    92,    245},
-    {FindOptionRule("BARRELSCOUNT"),          "К-во бочек",              0,   14,  3,    97,    245},
-    {FindOptionRule("BARRELSDOWNSCORE"),      "Сумма списания",          0,   14,  4,    102,   245},
-    {FindOptionRule("ISONLYONEONBARREL"),     "Только 1 игрок на бочке", 0,   14,  5,    122,   245},
-    {FindOptionRule("OPENBARRELLIMIT"),       "К-во точек ограничено",   0,   14,  6,    127,   245},
-    {FindOptionRule("IS_BOLTS"),              "Болты включены",          1,   14,  0,    72,    210, {}, "ISBOLTS"},
-    {FindOptionRule("BOLTSTOGODOWN"),         "К-во болтов",             1,   14,  1,    77,    245},
-    {FindOptionRule("BOLTSDOWNSCORE"),        "Сумма списания",          1,   14,  2,    82,    245},
-    {FindOptionRule("ISBOLTSINHOLES"),        "Болты в ямах",            1,   14,  3,    102,   245},
-    {FindOptionRule("ISBOLTSBEFOREENTER"),    "Болты до открытия игры",  1,   14,  4,    107,   245},
-    {FindOptionRule("ISBOLTSONBARREL"),       "Болты на бочке",          1,   14,  5,    112,   245},
-    {FindOptionRule("NEEDENTERGAME"),         "Нужно открывать игру",    3,   14,  0,    72,    245},
-    {FindOptionRule("ENTERSCORE"),            "Сумма открытия",          3,   29,  1,    77,    230},
-    {FindOptionRule("DUMPTRUCKSCORE"),        "Самосвал",                3,   14,  2,    97,    245},
-    {FindOptionRule("ISMORE1000"),            "Надо больше 1000 очков",  3,   14,  3,    102,   245},
-    {FindOptionRule("OVERTAKINGSCORE"),       "Списание при обгоне",     3,   14,  4,    107,   245},
-    {FindOptionRule("NEEDDICEFORALLZARNIKS"), "5 кубиков обяз. бросать", 3,   14,  5,    112,   245},
+    {FindOptionRule("ISHOLE1"),               N_("Есть ли 1-я яма"),         2,   14,  0,    72,    210},
+    {FindOptionRule("HOLE1SCORE1"),           N_("Нижняя граница"),          2,   29,  1,    77,    225},
+    {FindOptionRule("HOLE1SCORE2"),           N_("Верхняя граница"),         2,   29,  2,    82,    225},
+    {FindOptionRule("ISHOLE2"),               N_("Есть ли 2-я яма"),         2,   14,  3,    102,   210},
+    {FindOptionRule("HOLE2SCORE1"),           N_("Нижняя граница"),          2,   29,  4,    107,   225},
+    {FindOptionRule("HOLE2SCORE2"),           N_("Верхняя граница"),         2,   29,  5,    112,   225},
+    {FindOptionRule("BARRELSTYPE"),           N_("Тип бочки:"),              0,   14,  0,    74,    0, kBarrelTypes},
+    {FindOptionRule("BARRELSSCORE"),          N_("Начало бочки"),            0,   14,  1,    72,    245},
+    {FindOptionRule("BARRELSATTEMPT"),        N_("К-во попыток (точек)"),    0,   14,  2,    92,    245},
+    {FindOptionRule("BARRELSCOUNT"),          N_("К-во бочек"),              0,   14,  3,    97,    245},
+    {FindOptionRule("BARRELSDOWNSCORE"),      N_("Сумма списания"),          0,   14,  4,    102,   245},
+    {FindOptionRule("ISONLYONEONBARREL"),     N_("Только 1 игрок на бочке"), 0,   14,  5,    122,   245},
+    {FindOptionRule("OPENBARRELLIMIT"),       N_("К-во точек ограничено"),   0,   14,  6,    127,   245},
+    {FindOptionRule("IS_BOLTS"),              N_("Болты включены"),          1,   14,  0,    72,    210, {}, "ISBOLTS"},
+    {FindOptionRule("BOLTSTOGODOWN"),         N_("К-во болтов"),             1,   14,  1,    77,    245},
+    {FindOptionRule("BOLTSDOWNSCORE"),        N_("Сумма списания"),          1,   14,  2,    82,    245},
+    {FindOptionRule("ISBOLTSINHOLES"),        N_("Болты в ямах"),            1,   14,  3,    102,   245},
+    {FindOptionRule("ISBOLTSBEFOREENTER"),    N_("Болты до открытия игры"),  1,   14,  4,    107,   245},
+    {FindOptionRule("ISBOLTSONBARREL"),       N_("Болты на бочке"),          1,   14,  5,    112,   245},
+    {FindOptionRule("NEEDENTERGAME"),         N_("Нужно открывать игру"),    3,   14,  0,    72,    245},
+    {FindOptionRule("ENTERSCORE"),            N_("Сумма открытия"),          3,   29,  1,    77,    230},
+    {FindOptionRule("DUMPTRUCKSCORE"),        N_("Самосвал"),                3,   14,  2,    97,    245},
+    {FindOptionRule("ISMORE1000"),            N_("Надо больше 1000 очков"),  3,   14,  3,    102,   245},
+    {FindOptionRule("OVERTAKINGSCORE"),       N_("Списание при обгоне"),     3,   14,  4,    107,   245},
+    {FindOptionRule("NEEDDICEFORALLZARNIKS"), N_("5 кубиков обяз. бросать"), 3,   14,  5,    112,   245},
 }};
 
 // Every rule has one control, and every choice a name for each of its values.
@@ -126,10 +126,10 @@ struct TOptionsPage {
 };
 
 constexpr std::array<TOptionsPage, 4> kOptionsPages{{
-    {BarrelsPage, "BARREL", "&2БОЧКИ"},
-    {BoltsPage, "BOLT", "&2БОЛТЫ"},
-    {HolesPage, "SPADE", "&2ЯМЫ"},
-    {OtherRulesPage, "SCORE", "&2РАЗНОЕ"},
+    {BarrelsPage, "BARREL", N_("&2БОЧКИ")},
+    {BoltsPage, "BOLT", N_("&2БОЛТЫ")},
+    {HolesPage, "SPADE", N_("&2ЯМЫ")},
+    {OtherRulesPage, "SCORE", N_("&2РАЗНОЕ")},
 }};
 
 constexpr TMenuButtonTable<TOptionsButton, 10> kOptionsButtons{{
@@ -150,7 +150,7 @@ constexpr const char* kBackground = "OPTIONS";
 constexpr std::array<const char*, 8> kArrowImages{"UP1", "UP2", "UP3", "UPM", "DOWN1", "DOWN2", "DOWN3", "DOWNM"};
 
 TFileDialogRequest RuleSetRequest(bool save, const std::string& folder) {
-  return {save, save ? "Запись настроек" : "Чтение настроек", "Файлы настроек", "st", folder};
+  return {save, save ? TrUtf8("Запись настроек") : TrUtf8("Чтение настроек"), TrUtf8("Файлы настроек"), "st", folder};
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ void TOptionsScreen::BuildOptionControls() {
   for (const TOptionControlPlace& place : kOptionControls) {
     const TOptionRule& rule = *place.Rule;
     const int top = place.TopLines * h + place.TopPixels;
-    const std::string label = Cp1251(place.Label);
+    const std::string label = Tr(place.Label);
     std::unique_ptr<TSefraDXClass> control;
     if (KindOf(rule) == CheckBox) {
       auto box = std::make_unique<TSefraCheckBox>(place.Left, top, place.Width, h);
@@ -181,7 +181,7 @@ void TOptionsScreen::BuildOptionControls() {
     } else {
       auto selector = std::make_unique<TSefraSelector>(place.Left, top);
       selector->Caption = label;
-      for (const char* choice : place.Choices) selector->Items.push_back(Cp1251(choice));
+      for (const char* choice : place.Choices) selector->Items.push_back(Tr(choice));
       selector->Letters = &Letters;
       selector->SetHeight(h);
       selector->SetWidth(Letters.TextWidth(selector->GetText()));
@@ -320,7 +320,7 @@ void TOptionsScreen::Paint(TSurface& overlay) {
     const TPlace icon = TOptionsZones::PageIcon;
     const TPlace title = TOptionsZones::PageTitle;
     if (const TSurface* picture = Sprites.FindSurface(page.Icon)) overlay.Draw(icon.X, icon.Y, *picture, true);
-    Letters.DrawLine(overlay, title.X, title.Y, Cp1251(page.Title), TLetterAlign::laLeft, TLetterAlign::laCenter);
+    Letters.DrawLine(overlay, title.X, title.Y, Tr(page.Title), TLetterAlign::laLeft, TLetterAlign::laCenter);
   }
   FOptionControls->Draw(overlay, 0, 0);
   Buttons.Draw(overlay, 0, 0);

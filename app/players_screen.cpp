@@ -5,9 +5,10 @@
 
 #include "app/level_names.h"
 #include "app/menu_buttons.h"
+#include "base/catalogue.h"
+#include "base/cp1251.h"
 #include "game/computer_player.h"
 #include "game/game.h"
-#include "base/cp1251.h"
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
 #include "net/net_table_loop.h"
@@ -57,7 +58,7 @@ bool IsNameCharacter(std::uint8_t code) {
 }  // namespace
 
 TPlayersScreen::TPlayersScreen(const TScreenContext& context)
-    : TScreenContext(context), FNewPlayerName(Cp1251("Игрок 1")) {}
+    : TScreenContext(context), FNewPlayerName(Tr("Игрок 1")) {}
 
 void TPlayersScreen::Open() {
   FCaretPhase = -1;
@@ -199,17 +200,17 @@ void TPlayersScreen::Paint(TSurface& overlay) {
       overlay.Draw(Z::SelectionBarLeft, y - bar->Height() / 2, *bar, true);
     const TPlayer& player = players.Player(i);
     text(Z::NameColumn, y, prefix + player.FName);
-    text(Z::KindColumn, y, prefix + Cp1251(player.FKind == 0 ? "человек" : "компьютер"), TLetterAlign::laCenter);
+    text(Z::KindColumn, y, prefix + (player.FKind == 0 ? Tr("человек") : Tr("компьютер")), TLetterAlign::laCenter);
     if (player.FKind == 0) text(Z::LevelColumn, y, prefix + "---");
     if (player.FKind == PlayerKindComputer) text(Z::LevelColumn, y, prefix + ComputerLevelName(player.FLevel, false));
   }
   const bool caretShown = FCaretPhase >= 0 && FCaretPhase <= kCaretShownUpTo;
   text(Z::NameText.X, Z::NameText.Y, FNewPlayerName + (caretShown ? "_" : ""));
   if (FNewPlayerKind == 0) {
-    text(Z::KindText.X, Z::KindText.Y, Cp1251("ЧЕЛОВЕК"));
+    text(Z::KindText.X, Z::KindText.Y, Tr("ЧЕЛОВЕК"));
     text(Z::LevelText.X, Z::LevelText.Y, "---");
   } else if (FNewPlayerKind == 1) {
-    text(Z::KindText.X, Z::KindText.Y, Cp1251("КОМПЬЮТЕР"));
+    text(Z::KindText.X, Z::KindText.Y, Tr("КОМПЬЮТЕР"));
     text(Z::LevelText.X, Z::LevelText.Y, ComputerLevelName(FNewPlayerLevel, true));
   }
   Buttons.Draw(overlay, 0, 0);

@@ -63,6 +63,7 @@ TPlaySettings ReadPlaySettings(const std::string& folder) {
   TPlaySettings settings;
   if (pace >= 0 && pace < ComputerPaceCount) settings.Pace = static_cast<TComputerPace>(pace);
   settings.ShowChances = ini.GetBoolValue(kPlaySection, "CHANCES", false);
+  settings.Language = LanguageOfCode(ini.GetValue(kPlaySection, "LANGUAGE", ""));
   return settings;
 }
 
@@ -71,5 +72,9 @@ bool WritePlaySettings(const std::string& folder, const TPlaySettings& settings)
   LoadSettings(ini, folder);
   ini.SetLongValue(kPlaySection, "PACE", static_cast<long>(settings.Pace));
   ini.SetBoolValue(kPlaySection, "CHANCES", settings.ShowChances);
+  if (settings.Language)
+    ini.SetValue(kPlaySection, "LANGUAGE", std::string(LanguageCode(*settings.Language)).c_str());
+  else
+    ini.Delete(kPlaySection, "LANGUAGE");
   return SaveSettings(ini, folder);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "base/language.h"
 #include "game/game_loop.h"
 #include "platform/api/window_placement.h"
 
@@ -30,6 +32,8 @@ bool WriteWindowPlacement(const std::string& folder, const TWindowPlacement& pla
 struct TPlaySettings {
   TComputerPace Pace = TComputerPace::Normal;
   bool ShowChances = false;  // every player's chance to win in the score table
+  // The interface's language from the next start; the desktop's when never chosen.
+  std::optional<TLanguage> Language;
   bool operator==(const TPlaySettings&) const = default;
 };
 // A missing file or unusable values read as the defaults.

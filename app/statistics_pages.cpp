@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "app/level_names.h"
+#include "base/catalogue.h"
 #include "base/cp1251.h"
+#include "base/text_fill.h"
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
 #include "records/chi_square.h"
@@ -68,8 +70,8 @@ std::string ShortDate(std::string_view date) {
 
 void PaintRecordList(TSurface& overlay, const TStatisticsPageView& view, int left, const char* title,
                      const std::vector<TRecordLine>& lines) {
-  Text(overlay, view, left, Z::HeadingTop + Z::HeadingHeight / 2, Cp1251(std::string("&1") + title));
-  if (lines.empty()) Text(overlay, view, left, RowMiddle(Z::ListTop, 0), Cp1251("пока нет"));
+  Text(overlay, view, left, Z::HeadingTop + Z::HeadingHeight / 2, "&1" + Tr(title));
+  if (lines.empty()) Text(overlay, view, left, RowMiddle(Z::ListTop, 0), Tr("пока нет"));
   for (std::size_t i = 0; i < lines.size() && i < 10; ++i) {
     const int y = RowMiddle(Z::ListTop, static_cast<int>(i));
     Text(overlay, view, left, y, "&1" + std::to_string(i + 1) + ".");
@@ -81,10 +83,10 @@ void PaintRecordList(TSurface& overlay, const TStatisticsPageView& view, int lef
 
 std::string FairnessText(const TFaceStats& faces) {
   switch (JudgeFairness(faces.Throws, faces.PValue)) {
-    case TFairness::TooFewThrows: return Cp1251("Бросков пока мало, чтобы судить о костях.");
-    case TFairness::Fair: return Cp1251("Кости честные: у честных такой разброс обычен.");
-    case TFairness::Uneven: return Cp1251("Разброс велик: у честных костей он редок.");
-    case TFairness::Unfair: return Cp1251("У честных костей такого разброса не бывает.");
+    case TFairness::TooFewThrows: return Tr("Бросков пока мало, чтобы судить о костях.");
+    case TFairness::Fair: return Tr("Кости честные: у честных такой разброс обычен.");
+    case TFairness::Uneven: return Tr("Разброс велик: у честных костей он редок.");
+    case TFairness::Unfair: return Tr("У честных костей такого разброса не бывает.");
   }
   return {};
 }
@@ -93,22 +95,23 @@ std::string FairnessText(const TFaceStats& faces) {
 std::string Decimal(double value) {
   const long hundredths = std::lround(value * 100);
   const long rest = hundredths % 100;
-  return std::to_string(hundredths / 100) + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
+  const char* point = LanguageInUse() == TLanguage::English ? "." : ",";
+  return std::to_string(hundredths / 100) + point + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
 }  // namespace
 
 const std::array<TPlayerColumnPlace, PlayerColumnCount> PlayerColumnPlaces{{
-    {TPlayerColumn::Name, "Игрок", nullptr, 10, 140},
-    {TPlayerColumn::Games, "Игр", nullptr, 140, 182},
-    {TPlayerColumn::Wins, "Поб", nullptr, 182, 224},
+    {TPlayerColumn::Name, N_("Игрок"), nullptr, 10, 140},
+    {TPlayerColumn::Games, N_("Игр"), nullptr, 140, 182},
+    {TPlayerColumn::Wins, N_("Поб"), nullptr, 182, 224},
     {TPlayerColumn::WinShare, "%", nullptr, 224, 282},
-    {TPlayerColumn::AveragePoints, "Ход", nullptr, 282, 326},
-    {TPlayerColumn::BestTurn, "Макс", nullptr, 326, 380},
-    {TPlayerColumn::ScorelessShare, "Пуст", nullptr, 380, 432},
+    {TPlayerColumn::AveragePoints, N_("Ход"), nullptr, 282, 326},
+    {TPlayerColumn::BestTurn, N_("Макс"), nullptr, 326, 380},
+    {TPlayerColumn::ScorelessShare, N_("Пуст"), nullptr, 380, 432},
     {TPlayerColumn::BarrelFalls, nullptr, kBarrelIcon, 432, 468},
     {TPlayerColumn::BoltPenalties, nullptr, kBoltIcon, 468, 504},
-    {TPlayerColumn::DumpTrucks, "Сам", nullptr, 504, 548},
+    {TPlayerColumn::DumpTrucks, N_("Сам"), nullptr, 504, 548},
 }};
 
 TRect HeadingBox(const TPlayerColumnPlace& place) {
@@ -125,12 +128,12 @@ void PaintPlayersPage(TSurface& overlay, const TStatisticsPageView& view, const 
       Icon(overlay, view, place.Icon, (place.Left + place.Right) / 2, Z::HeadingTop);
       if (place.Column == sortColumn) overlay.FillRect({place.Left + 6, Z::HeadingTop + Z::HeadingHeight - 2, place.Right - place.Left - 12, 2}, kCream);
     } else {
-      Text(overlay, view, x, headingMiddle, (place.Column == sortColumn ? "&2" : "&1") + Cp1251(place.Heading),
+      Text(overlay, view, x, headingMiddle, (place.Column == sortColumn ? "&2" : "&1") + Tr(place.Heading),
            named ? laLeft : laRight);
     }
   }
   Rule(overlay, Z::ListTop - 2);
-  if (players.empty()) return PaintPageNote(overlay, view, Cp1251("Сыгранных партий пока нет."));
+  if (players.empty()) return PaintPageNote(overlay, view, Tr("Сыгранных партий пока нет."));
   for (int row = 0; row < Z::ListRows && scroll + row < static_cast<int>(players.size()); ++row) {
     const TPlayerStats& player = players[scroll + row];
     const int y = RowMiddle(Z::ListTop, row);
@@ -142,22 +145,23 @@ void PaintPlayersPage(TSurface& overlay, const TStatisticsPageView& view, const 
 }
 
 void PaintRecordsPage(TSurface& overlay, const TStatisticsPageView& view, const TRecordsStats& stats) {
-  PaintRecordList(overlay, view, 14, "Быстрые победы, ходов", stats.FastestWins);
-  PaintRecordList(overlay, view, 288, "Большие ходы, очков", stats.BiggestTurns);
+  PaintRecordList(overlay, view, 14, N_("Быстрые победы, ходов"), stats.FastestWins);
+  PaintRecordList(overlay, view, 288, N_("Большие ходы, очков"), stats.BiggestTurns);
   Rule(overlay, Z::ListTop - 2);
   const int top = RowMiddle(Z::ListTop, 10) + 8;
   Rule(overlay, top - 12);
-  Text(overlay, view, 14, top + 2, Cp1251("&1Лучший отыгрыш"));
-  if (!stats.BestComeback) return Text(overlay, view, 14, top + 22, Cp1251("пока нет"));
+  Text(overlay, view, 14, top + 2, Tr("&1Лучший отыгрыш"));
+  if (!stats.BestComeback) return Text(overlay, view, 14, top + 22, Tr("пока нет"));
   const TComeback& comeback = *stats.BestComeback;
   Text(overlay, view, 14, top + 22,
-       Cp1251(comeback.Line.Name) + Cp1251(": победа с ") + std::to_string(comeback.Total) +
-           Cp1251(" очков, отставание ") + std::to_string(comeback.Line.Value) + " &1" + ShortDate(comeback.Line.Date));
+       FillText(Tr("%s: победа с %d очков, отставание %d &1%s"),
+                {Cp1251(comeback.Line.Name), std::to_string(comeback.Total), std::to_string(comeback.Line.Value),
+                 ShortDate(comeback.Line.Date)}));
 }
 
 void PaintDicePage(TSurface& overlay, const TStatisticsPageView& view, const TFaceStats& faces) {
   Text(overlay, view, 14, Z::HeadingTop + Z::HeadingHeight / 2,
-       Cp1251("&1Грани за все броски: ") + std::to_string(faces.Throws) + Cp1251(" костей"));
+       FillText(Tr("&1Грани за все броски: %d костей"), {std::to_string(faces.Throws)}));
   Rule(overlay, Z::ListTop - 2);
   // The bars reach their end at a quarter of the throws; the fair sixth is marked.
   constexpr int kBarLeft = 206;
@@ -177,15 +181,15 @@ void PaintDicePage(TSurface& overlay, const TStatisticsPageView& view, const TFa
     overlay.FillRect({fairX, y - 10, 2, 20}, kCream);
   }
   const int verdictY = Z::ListTop + 14 + kRowHeight * 6 + 6;
-  Text(overlay, view, fairX, verdictY - 14, Cp1251("&1честная 1/6"), laCenter);
+  Text(overlay, view, fairX, verdictY - 14, Tr("&1честная 1/6"), laCenter);
   Text(overlay, view, 14, verdictY + 14,
-       Cp1251("Проверка хи-квадрат: ") + Decimal(faces.ChiSquare) + Cp1251(", p = ") + Decimal(faces.PValue));
+       FillText(Tr("Проверка хи-квадрат: %s, p = %s"), {Decimal(faces.ChiSquare), Decimal(faces.PValue)}));
   Text(overlay, view, 14, verdictY + 36, "&1" + FairnessText(faces));
 }
 
 void PaintScoreSheetPage(TSurface& overlay, const TStatisticsPageView& view, const TScoreSheet& sheet, int scroll) {
   const std::vector<TSheetColumn>& columns = sheet.Columns();
-  if (columns.empty()) return PaintPageNote(overlay, view, Cp1251("Записка пуста: партия ещё не начата."));
+  if (columns.empty()) return PaintPageNote(overlay, view, Tr("Записка пуста: партия ещё не начата."));
   // A column: the total, then the bolts and the barrel's tries under their icons.
   constexpr int kGroupWidth = 86;
   const int width = (Z::ScrollUp.X - Z::Page.Left - 8) / static_cast<int>(columns.size());

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/menu_buttons.h"
+#include "base/catalogue.h"
 #include "base/cp1251.h"
 #include "gfx/letters.h"
 #include "gfx/surface_collection.h"
@@ -37,10 +38,10 @@ struct TPageTab {
 };
 
 constexpr std::array<TPageTab, 4> kPageTabs{{
-    {TStatisticsPage::Players, PlayersPage, "Щелчок по заголовку — порядок"},
-    {TStatisticsPage::Records, RecordsPage, "Победы считаются в ходах победителя"},
-    {TStatisticsPage::Dice, DicePage, "Все броски всех партий этой машины"},
-    {TStatisticsPage::ScoreSheet, SheetPage, "В записке «—» — ход без очков"},
+    {TStatisticsPage::Players, PlayersPage, N_("Щелчок по заголовку — порядок")},
+    {TStatisticsPage::Records, RecordsPage, N_("Победы считаются в ходах победителя")},
+    {TStatisticsPage::Dice, DicePage, N_("Все броски всех партий этой машины")},
+    {TStatisticsPage::ScoreSheet, SheetPage, N_("В записке «—» — ход без очков")},
 }};
 
 }  // namespace
@@ -157,8 +158,8 @@ void TStatisticsScreen::Paint(TSurface& overlay) {
   if (const TSurface* back = Sprites.FindSurface(kBackground)) overlay.Draw(0, 0, *back, false);
   const TStatisticsPageView view = View();
   const TPlace ruleSetMiddle = MiddleOf(Z::RuleSetLine);
-  const std::string ruleSet = FRuleSet ? Cp1251(*FRuleSet) : Cp1251("все");
-  Letters.DrawLine(overlay, ruleSetMiddle.X, ruleSetMiddle.Y, Cp1251("&1Правила: &0") + ruleSet, TLetterAlign::laCenter,
+  const std::string ruleSet = FRuleSet ? Cp1251(*FRuleSet) : Tr("все");
+  Letters.DrawLine(overlay, ruleSetMiddle.X, ruleSetMiddle.Y, Tr("&1Правила: &0") + ruleSet, TLetterAlign::laCenter,
                    TLetterAlign::laCenter);
 
   const TRecordsStatus status = Records.Status();
@@ -166,7 +167,7 @@ void TStatisticsScreen::Paint(TSurface& overlay) {
     PaintScoreSheetPage(overlay, view, ScoreSheet, FScroll);
   } else if (!FReading) {
     const bool off = !status.On && status.Notice != TRecordsNotice::None;
-    PaintPageNote(overlay, view, off ? RecordsNoticeText(status.Notice) : Cp1251("Читаю записи…"));
+    PaintPageNote(overlay, view, off ? RecordsNoticeText(status.Notice) : Tr("Читаю записи…"));
   } else if (FPage == TStatisticsPage::Players) {
     PaintPlayersPage(overlay, view, FReading->Stats.Players, FSortColumn, FScroll);
   } else if (FPage == TStatisticsPage::Records) {
@@ -177,8 +178,8 @@ void TStatisticsScreen::Paint(TSurface& overlay) {
 
   std::string help;
   for (const TPageTab& tab : kPageTabs)
-    if (tab.Page == FPage) help = Cp1251(tab.Help);
-  if (FClearAsked) help = Cp1251("&2Ещё раз «Очистить» — и всё стёрто");
+    if (tab.Page == FPage) help = Tr(tab.Help);
+  if (FClearAsked) help = Tr("&2Ещё раз «Очистить» — и всё стёрто");
   Letters.DrawLine(overlay, Z::HelpLine.X, Z::HelpLine.Y, help, TLetterAlign::laLeft, TLetterAlign::laCenter);
   Buttons.Draw(overlay, 0, 0);
 }

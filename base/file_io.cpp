@@ -11,18 +11,20 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/catalogue.h"
 #include "base/cp1251.h"
+#include "base/text_fill.h"
 
 namespace {
 
 constexpr std::size_t kBlockSize = 4096;
 
-void Report(std::string* failure, std::string_view text, const std::string& fileName) {
-  if (failure != nullptr) *failure = Cp1251(std::string(text) + fileName);
+void Report(std::string* failure, const char* text, const std::string& fileName) {
+  if (failure != nullptr) *failure = Cp1251(FillText(TrUtf8(text), {fileName}));
 }
 
 void ReportReadError(std::string* failure, const std::string& fileName) {
-  Report(failure, "Ошибка чтения файла ", fileName);
+  Report(failure, N_("Ошибка чтения файла %s"), fileName);
 }
 
 struct TFileCloser {
@@ -131,6 +133,6 @@ std::optional<std::vector<std::string>> ReadFileToBlocks(const std::string& file
 
 bool WriteStringToFile(const std::string& fileName, std::string_view bytes, std::string* failure) {
   if (!fileName.empty() && ReplaceFile(ResolveTarget(fileName), bytes)) return true;
-  Report(failure, "Ошибка записи в файл ", fileName);
+  Report(failure, N_("Ошибка записи в файл %s"), fileName);
   return false;
 }

@@ -1,5 +1,6 @@
 #include "net/net_table_loop.h"
 
+#include "base/catalogue.h"
 #include "base/cp1251.h"
 #include "game/random.h"
 
@@ -132,7 +133,7 @@ void TNetTableLoop::HostLost() {
   RefreshButtons();
   // A throw or a pass under way schedules the computer when it ends.
   if (!game.ThrowPending() && game.PassDelay() == 0) ScheduleComputerMove();
-  if (FAlertSink) FAlertSink(Cp1251("Сервер отключился"));
+  if (FAlertSink) FAlertSink(Tr("Сервер отключился"));
 }
 
 void TNetTableLoop::RefreshButtons() {

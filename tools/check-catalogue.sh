@@ -11,6 +11,8 @@ trap 'rm -rf "$work"' EXIT
 
 read -r -a options <<<"${XGETTEXT_OPTIONS:?}"
 mapfile -t sources <"$source_list"
+# The panel's texts break lines with "\r\n", which every gettext tool warns about and keeps.
+exec 2> >(grep -v "should not contain the '.r' escape sequence" >&2)
 (cd "$source_dir" && xgettext "${options[@]}" --output="$work/sources.pot" "${sources[@]}")
 msgcat --use-first --no-wrap --output-file="$work/all.pot" "$work/sources.pot" "$@"
 msgmerge --quiet --no-fuzzy-matching --no-wrap --output-file="$work/merged.po" "$en_po" "$work/all.pot"
@@ -28,7 +30,7 @@ msgattrib --untranslated --no-obsolete --no-wrap --output-file="$work/untranslat
 msgattrib --only-fuzzy --no-obsolete --no-wrap --output-file="$work/fuzzy.po" "$work/merged.po"
 msgattrib --only-obsolete --no-wrap --output-file="$work/obsolete.po" "$work/merged.po"
 # msgattrib keeps the header entry (msgid ""), which is no text of the sources.
-for f in untranslated fuzzy; do sed -i '1,/^$/d' "$work/$f.po"; done
+for f in untranslated fuzzy; do [[ -f "$work/$f.po" ]] && sed -i '1,/^$/d' "$work/$f.po"; done
 report "texts of the sources without English in en.po" "$work/untranslated.po"
 report "entries of en.po marked fuzzy" "$work/fuzzy.po"
 grep -q '^#~ msgid' "$work/obsolete.po" 2>/dev/null && {
@@ -36,5 +38,5 @@ grep -q '^#~ msgid' "$work/obsolete.po" 2>/dev/null && {
   grep '^#~ msgid' "$work/obsolete.po" >&2
   failed=1
 }
-msgfmt --check --output-file=/dev/null "$work/merged.po" || failed=1
+bash "$source_dir/po/msgfmt-quiet.sh" --check --output-file=/dev/null "$work/merged.po" || failed=1
 exit $failed

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/catalogue.h"
 #include "base/cp1251.h"
+#include "base/language_files.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ bool HasScheme(std::string_view link) {
 std::string ResolveLink(std::string_view link, const std::string& executableFolder) {
   const std::string text = Utf8(link);
   if (text.empty() || HasScheme(text)) return text;
-  return (std::filesystem::path(executableFolder) / text).lexically_normal().string();
+  // A page of the game's data is opened in the language the game speaks.
+  return std::filesystem::path(LanguageDataFile(executableFolder, text, LanguageInUse())).lexically_normal().string();
 }
 
 void TSdlLinkOpener::Open(const std::string& link) {

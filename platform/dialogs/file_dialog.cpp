@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "base/catalogue.h"
+#include "base/text_fill.h"
 #include "platform/api/quit_signals.h"
 
 extern char** environ;
@@ -140,7 +142,8 @@ std::optional<std::string> TChildProcessFileDialog::Run(const TFileDialogRequest
   const std::string path = WithDefaultExtension(result.Output, request.Extension);
   std::error_code error;
   if (path != result.Output && std::filesystem::exists(path, error)) {
-    const std::string text = "Файл " + std::filesystem::path(path).filename().string() + " уже существует. Заменить?";
+    const std::string text =
+        FillText(TrUtf8("Файл %s уже существует. Заменить?"), {std::filesystem::path(path).filename().string()});
     if (RunProgram(FQuestion(request.Title, text), keepPainted).Status != 0) return std::nullopt;
   }
   return path;

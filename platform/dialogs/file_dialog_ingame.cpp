@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/catalogue.h"
 #include "base/cp1251.h"
 #include "gfx/letters.h"
-#include "platform/dialogs/ingame_modal.h"
 #include "platform/api/quit_signals.h"
 #include "platform/desktop/window.h"
+#include "platform/dialogs/ingame_modal.h"
 
 namespace {
 
@@ -180,9 +181,9 @@ void TInGameFileDialog::Draw(TSurface& target) const {
     if (row >= FFiles.size()) break;
     line(kList.Left + 4, kList.Top + i * kRowHeight + kRowHeight / 2, (FFiles[row] == FName ? "&2" : "&0") + FFiles[row]);
   }
-  line(12, kNameTop + 8, "&1" + Cp1251("Имя:"));
+  line(12, kNameTop + 8, "&1" + Tr("Имя:"));
   line(kNameLeft, kNameTop + 8, "&0" + FName + "_");
-  if (FOverwriteAsked) line(12, kNameTop + 40, "&2" + Cp1251("Файл есть. ОК - заменить"));
+  if (FOverwriteAsked) line(12, kNameTop + 40, "&2" + Tr("Файл есть. ОК - заменить"));
   FButtons.Draw(target, 0, 0);
   FFocus.Paint(target, FocusStops());
 }

@@ -1,3 +1,4 @@
+#include "base/catalogue.h"
 #include "tests/app/menu_fixture.h"
 #include "tests/support/fake_session.h"
 #include "tests/support/scratch_dir.h"
@@ -103,7 +104,7 @@ TEST_F(MainMenuTest, CreditLinesLightUpUnderTheMouseAndOpenTheirLinks) {
   EXPECT_EQ(hoverLink(), kAuthor);
 }
 
-TEST_F(MainMenuTest, ThePlayLinesMoveThePaceOnAndShowTheChancesAndAreKeptForTheNextStart) {
+TEST_F(MainMenuTest, ThePlayLinesMoveThePaceOnShowTheChancesChooseTheLanguageAndAreKeptForTheNextStart) {
   TScratchDir settings;
   const auto started = [&] {
     auto form = std::make_unique<TfmMain>(TDesktopServices{.Messages = Messages,
@@ -131,9 +132,18 @@ TEST_F(MainMenuTest, ThePlayLinesMoveThePaceOnAndShowTheChancesAndAreKeptForTheN
   }
   press(TMainMenuZones::ChancesLink);
   EXPECT_TRUE(Form->PlaySettings().ShowChances);
+  // The language is the art's too, loaded at start: a change waits for the next one, and says so.
+  press(TMainMenuZones::LanguageLink);
+  EXPECT_EQ(Form->PlaySettings().Language, TLanguage::English);
+  ASSERT_EQ(Messages.Texts.size(), 1u);
+  EXPECT_EQ(Utf8(Messages.Texts[0]), "Язык сменится\r\nпри следующем запуске");
+  EXPECT_EQ(LanguageInUse(), TLanguage::Russian);
   Form = started();
-  EXPECT_EQ(Form->PlaySettings(), (TPlaySettings{Fast, true}));
+  EXPECT_EQ(Form->PlaySettings(), (TPlaySettings{Fast, true, TLanguage::English}));
   EXPECT_EQ(Form->Loop().ComputerPace(), Fast);
+  press(TMainMenuZones::LanguageLink);
+  EXPECT_EQ(Form->PlaySettings().Language, TLanguage::Russian);
+  EXPECT_EQ(Messages.Texts.size(), 1u) << "back to the language in use: nothing to wait for";
 }
 
 TEST_F(MainMenuTest, SavingAndLoadingReportTheirOutcome) {

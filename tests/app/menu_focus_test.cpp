@@ -61,6 +61,9 @@ protected:
       places.push_back({"rules page", line(TMainMenuZones::WebLine, "Правила игры: rules.html")});
       places.push_back({"pace", line(TMainMenuZones::PaceLine, "Темп: обычный")});
       places.push_back({"chances", line(TMainMenuZones::ChancesLine, "Шансы: нет")});
+      const TPlace languageEnd = TMainMenuZones::LanguageLineEnd;
+      const int languageWidth = Form->Letters().TextWidth(Cp1251("Язык: Русский"));
+      places.push_back({"language", line({languageEnd.X - languageWidth, languageEnd.Y}, "Язык: Русский")});
     }
     if (Form->CurrentScreen() == skPlayers) {
       using Z = TPlayersZones;
@@ -131,7 +134,7 @@ TEST_F(MenuFocusTest, EachScreenHasItsOrderWhichTabWrapsAndShiftTabAndTheArrowsF
       {"main menu, no game to save",
        [this] { Open(skMainMenu); },
        {"BT_OK", "BT_PLAYERS", "BT_OPTIONS", "BT_LOAD", "BT_NET", "BT_STATS", "author", "rules page", "pace", "chances",
-        "BT_CLOSE"}},
+        "language", "BT_CLOSE"}},
       {"main menu, a game running",
        [this] {
          AddPlayers(2);
@@ -139,7 +142,7 @@ TEST_F(MenuFocusTest, EachScreenHasItsOrderWhichTabWrapsAndShiftTabAndTheArrowsF
          Open(skMainMenu);
        },
        {"BT_OK", "BT_PLAYERS", "BT_OPTIONS", "BT_SAVE", "BT_LOAD", "BT_NET", "BT_STATS", "author", "rules page", "pace", "chances",
-        "BT_CLOSE"}},
+        "language", "BT_CLOSE"}},
       {"players, none yet", [this] { Open(skPlayers); }, {"name", "kind", "BT_OK", "BT_ADD", "BT_CLOSE"}},
       {"players, two listed, a computer to add",
        [this] {
@@ -229,19 +232,24 @@ TEST_F(MenuFocusTest, EnterOrSpaceOnAStopDoesWhatAClickThereDoes) {
          Ticks(TSefraDXButton::PressedLookTicks);
          EXPECT_EQ(Form->CurrentScreen(), skTable);
        }},
+      {"the language line chooses the other language for the next start",
+       skMainMenu,
+       {VkUp, VkUp},
+       VkEnter,
+       [this] { EXPECT_EQ(Form->PlaySettings().Language, TLanguage::English); }},
       {"the pace line moves the computer's pace on",
        skMainMenu,
-       {VkUp, VkUp, VkUp},
+       {VkUp, VkUp, VkUp, VkUp},
        VkEnter,
        [this] { EXPECT_EQ(Form->PlaySettings().Pace, TComputerPace::Fast); }},
       {"the rules page line opens the page",
        skMainMenu,
-       {VkUp, VkUp, VkUp, VkUp},
+       {VkUp, VkUp, VkUp, VkUp, VkUp},
        VkEnter,
        [this] { EXPECT_EQ(Links.Opened, std::vector<std::string>{RulesPageFile}); }},
       {"the author line opens the mail link",
        skMainMenu,
-       {VkUp, VkUp, VkUp, VkUp, VkUp},
+       {VkUp, VkUp, VkUp, VkUp, VkUp, VkUp},
        VkSpace,
        [this] {
          ASSERT_EQ(Links.Opened.size(), 1u);

@@ -59,20 +59,23 @@ TEST(WindowPlacement, AKeptWindowComesBackAndDamagedValuesReadAsNeverKept) {
   EXPECT_FALSE(WriteWindowPlacement(path + "/no such folder", {1800, 1260, false}));
 }
 
-TEST(PlaySettings, ThePaceAndTheChancesAreKeptBesideTheWindowsSizeAndBadValuesReadAsDefaults) {
+TEST(PlaySettings, ThePaceTheChancesAndTheLanguageAreKeptBesideTheWindowsSizeAndBadValuesReadAsDefaults) {
   TScratchDir folder;
   const std::string path = folder.Path().string();
   EXPECT_EQ(ReadPlaySettings(path), TPlaySettings{}) << "no file";
   const TWindowPlacement window{1800, 1260, true};
   ASSERT_TRUE(WriteWindowPlacement(path, window));
-  for (const TPlaySettings kept : {TPlaySettings{TComputerPace::Instant, true}, TPlaySettings{TComputerPace::Fast, false}}) {
+  for (const TPlaySettings kept : {TPlaySettings{TComputerPace::Instant, true, TLanguage::English},
+                                   TPlaySettings{TComputerPace::Normal, true, TLanguage::Russian},
+                                   TPlaySettings{TComputerPace::Fast, false, std::nullopt}}) {
     ASSERT_TRUE(WritePlaySettings(path, kept));
     EXPECT_EQ(ReadPlaySettings(path), kept);
     EXPECT_EQ(ReadWindowPlacement(path), window) << "one writer keeps the other's section";
   }
   ASSERT_TRUE(WriteWindowPlacement(path, {1200, 840, false}));
   EXPECT_EQ(ReadPlaySettings(path).Pace, TComputerPace::Fast);
-  for (const char* ini : {"[PLAY]\nPACE=3\n", "[PLAY]\nPACE=-1\n", "[PLAY]\nPACE=fast\nCHANCES=maybe\n"}) {
+  for (const char* ini : {"[PLAY]\nPACE=3\n", "[PLAY]\nPACE=-1\n", "[PLAY]\nPACE=fast\nCHANCES=maybe\n",
+                          "[PLAY]\nLANGUAGE=de\n", "[PLAY]\nLANGUAGE=\n"}) {
     folder.Write(WindowSettingsFileName, ini);
     EXPECT_EQ(ReadPlaySettings(path), TPlaySettings{}) << ini;
   }
