@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a text of the sources has no English, or when en.po keeps an entry that no text
 # of the sources has any more (it went obsolete), or when a translation's format arguments or
-# line ends do not match its key.
+# line ends do not match its key, or when a Russian text of the sources bypasses the catalogue.
 # Usage: check-catalogue.sh SOURCE_DIR EN_PO SOURCE_LIST_FILE [EXTRA_POT...]
 set -euo pipefail
 source_dir=$1 en_po=$2 source_list=$3
@@ -38,5 +38,27 @@ grep -q '^#~ msgid' "$work/obsolete.po" 2>/dev/null && {
   grep '^#~ msgid' "$work/obsolete.po" >&2
   failed=1
 }
+# A Russian text the catalogue never sees would stay Russian on English screens. Allowed: the
+# language's own name on the language line, and what thousand-cli prints (its data stays as it is).
+(cd "$source_dir" && xgettext "${options[@]}" --extract-all --output="$work/everything.pot" "${sources[@]}")
+python3 - "$work/everything.pot" "$work/sources.pot" <<'PY' || failed=1
+import re, sys
+def entries(path):
+    text = open(path, encoding="utf-8").read()
+    for block in text.split("\n\n"):
+        refs = " ".join(l[3:] for l in block.splitlines() if l.startswith("#: "))
+        m = re.search(r'^msgid ((?:".*"\n?)+)', block, re.M)
+        if m:
+            yield "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))), refs.split()
+keyed = {text for text, _ in entries(sys.argv[2])}
+allowed_files = ("tools/cli/", "game/simulation.cpp", "app/command_line.cpp")
+allowed_texts = {"Русский"}
+loose = [(text, refs) for text, refs in entries(sys.argv[1])
+         if re.search("[\u0400-\u04ff]", text) and text not in keyed and text not in allowed_texts
+         and not all(ref.startswith(allowed_files) for ref in refs)]
+for text, refs in loose:
+    print(f"a Russian text outside the catalogue: {text!r} at {' '.join(refs)}", file=sys.stderr)
+sys.exit(1 if loose else 0)
+PY
 bash "$source_dir/po/msgfmt-quiet.sh" --check --output-file=/dev/null "$work/merged.po" || failed=1
 exit $failed
