@@ -27,8 +27,6 @@ std::vector<TManifestLine> ParseManifest(const std::string& text) {
   return lines;
 }
 
-namespace {
-
 std::string XmlEscaped(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -51,8 +49,6 @@ std::string XmlEscaped(const std::string& text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::string FillTemplate(const std::string& text,
                          const std::vector<std::pair<std::string, std::string>>& values) {

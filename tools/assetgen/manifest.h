@@ -15,6 +15,9 @@ struct TManifestLine {
 
 std::vector<TManifestLine> ParseManifest(const std::string& text);
 
+// The text with & < > " written as XML's entities, to stand in an attribute or an element.
+std::string XmlEscaped(const std::string& text);
+
 // Fills every "{{NAME}}" of a template with its value, XML-escaped; an unknown or unfilled
 // placeholder is an error, so a typo cannot leave raw braces in a picture.
 std::string FillTemplate(const std::string& text,
