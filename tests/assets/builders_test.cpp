@@ -91,4 +91,41 @@ TEST(AssetBuilders, BannerFramesMustMatchTheirDelays) {
   }
 }
 
+TEST(AssetBuilders, AnEnglishBuildStopsAtATextWithoutEnglishNamingItsPlace) {
+  TScratchDir dir;
+  Write(dir.Path() / "button.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4'><g id='normal'><text>{{LABEL}}</text></g>"
+        "<g id='pressed'><text>{{LABEL}}</text></g><g id='disabled'><text>{{LABEL}}</text></g></svg>");
+  Write(dir.Path() / "heading.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4'><text>Игроки</text></svg>");
+  Write(dir.Path() / "banner.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4'><g id='frame0'><text>Сеть</text></g></svg>");
+  Write(dir.Path() / "en.po", "msgid \"\"\nmsgstr \"Language: en\\n\"\n\nmsgid \"Меню\"\nmsgstr \"Menu\"\n");
+  const TArtLanguage english = CatalogueLanguage((dir.Path() / "en.po").string());
+  const std::string graph = (dir.Path() / "graph.manifest").string();
+  const std::string banners = (dir.Path() / "banners.manifest").string();
+  const struct {
+    const char* Entry;
+    std::string Error;  // "" for one that builds
+  } cases[] = {
+      {"states A|B|C wood button.svg Меню", ""},
+      {"states A|B|C wood button.svg Выход", graph + ":2: \"Выход\" has no translation in "},
+      {"picture P 90 heading.svg", graph + ":2: " + dir.File("heading.svg") + ": \"Игроки\" has no translation in "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Entry);
+    Write(graph, "background wood 5a3119\n" + std::string(c.Entry) + "\n");
+    const std::string error = ErrorOf([&] { BuildGraphRecords(graph, english); });
+    if (c.Error.empty())
+      EXPECT_EQ(error, "");
+    else
+      EXPECT_EQ(error.rfind(c.Error, 0), 0u) << error;
+  }
+  Write(banners, "banner 1 rules.html banner.svg 10\n");
+  EXPECT_EQ(ErrorOf([&] { BuildBannerRecords(banners, english); })
+                .rfind(banners + ":1: " + dir.File("banner.svg") + ": \"Сеть\" has no translation in ", 0),
+            0u);
+  EXPECT_EQ(ErrorOf([&] { BuildBannerRecords(banners); }), "") << "Russian draws it as written";
+}
+
 }  // namespace

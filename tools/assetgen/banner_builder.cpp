@@ -12,12 +12,13 @@
 
 namespace {
 
-TColRecord Banner(const TManifestLine& line, const std::string& sourceDir,
+TColRecord Banner(const TManifestLine& line, const std::string& sourceDir, const TArtLanguage& language,
                   const std::string& previewDir) {
   const auto& w = line.Words;
   if (w.size() < 5 || w[0] != "banner")
     throw std::runtime_error("expected: banner REPEAT LINK FILE DELAY...");
-  const std::string svg = ReadSvgFile(sourceDir + "/" + w[3]);
+  const std::string path = sourceDir + "/" + w[3];
+  const std::string svg = DrawnSvg(ReadSvgFile(path), language, path);
   if (SvgHasElement(svg, "frame" + std::to_string(w.size() - 4)))
     throw std::runtime_error(w[3] + " has more frames than delays");
   std::vector<TGifFrameSource> frames;
@@ -37,12 +38,12 @@ TColRecord Banner(const TManifestLine& line, const std::string& sourceDir,
 
 }  // namespace
 
-std::vector<TColRecord> BuildBannerRecords(const std::string& manifestPath,
+std::vector<TColRecord> BuildBannerRecords(const std::string& manifestPath, const TArtLanguage& language,
                                            const std::string& previewDir) {
   std::vector<TColRecord> records;
   for (const TManifestLine& line : ParseManifest(ReadFileBytes(manifestPath))) {
     try {
-      records.push_back(Banner(line, DirectoryOf(manifestPath), previewDir));
+      records.push_back(Banner(line, DirectoryOf(manifestPath), language, previewDir));
     } catch (const std::exception& e) {
       throw std::runtime_error(manifestPath + ":" + std::to_string(line.Number) + ": " + e.what());
     }

@@ -16,8 +16,11 @@ constexpr const char* kStateIds[3] = {"normal", "pressed", "disabled"};
 
 class TGraphBuilder {
  public:
-  TGraphBuilder(std::string sourceDir, std::string previewDir)
-      : SourceDir(std::move(sourceDir)), PreviewDir(std::move(previewDir)) {}
+  TGraphBuilder(std::string manifestPath, const TArtLanguage& language, std::string previewDir)
+      : ManifestPath(std::move(manifestPath)),
+        SourceDir(DirectoryOf(ManifestPath)),
+        Language(language),
+        PreviewDir(std::move(previewDir)) {}
 
   void Run(const TManifestLine& line) {
     const auto& w = line.Words;
@@ -31,7 +34,8 @@ class TGraphBuilder {
       const TImage image = FlattenKeyed(Render(w[3], {}), Background(w[2]));
       Add(gkBitmap, SpriteColorKey, w[1], image, EncodeBmp(image));
     } else if (what == "states" && w.size() >= 4) {
-      AddStates(w[1], Background(w[2]), w[3], line.Tail(4));
+      AddStates(w[1], Background(w[2]), w[3],
+                DrawnText(line.Tail(4), Language, ManifestPath + ":" + std::to_string(line.Number)));
     } else if (what == "mask" && w.size() == 3) {
       const TImage image = MaskOf(Render(w[2], {}));
       Add(gkBitmap, 0, w[1], image, EncodeBmp(image));
@@ -43,7 +47,9 @@ class TGraphBuilder {
   std::vector<TColRecord> Records() { return std::move(Output); }
 
  private:
-  std::string SourceDir, PreviewDir;
+  std::string ManifestPath, SourceDir;
+  const TArtLanguage& Language;
+  std::string PreviewDir;
   std::map<std::string, std::uint32_t> Backgrounds;
   std::map<std::string, std::string> Sources;  // file name -> text, read once
   std::vector<TColRecord> Output;
@@ -63,8 +69,10 @@ class TGraphBuilder {
                            : hash == std::string::npos ? ""
                                                        : source.substr(hash + 1);
     auto cached = Sources.find(file);
-    if (cached == Sources.end())
-      cached = Sources.emplace(file, ReadSvgFile(SourceDir + "/" + file)).first;
+    if (cached == Sources.end()) {
+      const std::string path = SourceDir + "/" + file;
+      cached = Sources.emplace(file, DrawnSvg(ReadSvgFile(path), Language, path)).first;
+    }
     const std::string svg = FillTemplate(cached->second, {{"LABEL", label}});
     return RenderSvg(svg, id);
   }
@@ -99,9 +107,9 @@ std::string DirectoryOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-std::vector<TColRecord> BuildGraphRecords(const std::string& manifestPath,
+std::vector<TColRecord> BuildGraphRecords(const std::string& manifestPath, const TArtLanguage& language,
                                           const std::string& previewDir) {
-  TGraphBuilder builder(DirectoryOf(manifestPath), previewDir);
+  TGraphBuilder builder(manifestPath, language, previewDir);
   for (const TManifestLine& line : ParseManifest(ReadFileBytes(manifestPath))) {
     try {
       builder.Run(line);
