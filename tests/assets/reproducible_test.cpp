@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -19,6 +20,8 @@ std::string Bytes(const std::string& path) {
 TEST(ReproducibleAssets, GeneratorsRemakeTheBuiltContainersExactly) {
   TScratchDir scratch;
   const std::string out = scratch.Path().string();
+  std::filesystem::create_directory(scratch.Path() / "en");
+  const std::string english = " --catalogue " THOUSAND_ENGLISH_CATALOGUE " ";
   const struct {
     std::string Command, Output;
   } runs[] = {
@@ -30,6 +33,10 @@ TEST(ReproducibleAssets, GeneratorsRemakeTheBuiltContainersExactly) {
        "font.col"},
       {THOUSAND_BANNER_GEN " " THOUSAND_ASSETS_DIR "/banners/banners.manifest " + out + "/rekl.col",
        "rekl.col"},
+      {THOUSAND_GRAPH_GEN + english + THOUSAND_ASSETS_DIR "/graph/graph.manifest " + out + "/en/graph.col",
+       "en/graph.col"},
+      {THOUSAND_BANNER_GEN + english + THOUSAND_ASSETS_DIR "/banners/banners.manifest " + out + "/en/rekl.col",
+       "en/rekl.col"},
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.Output);
