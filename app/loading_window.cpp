@@ -8,7 +8,9 @@
 
 #include "ads/reklama.h"
 #include "assets/embedded.h"
+#include "base/catalogue.h"
 #include "base/file_version.h"
+#include "base/language_files.h"
 #include "dice/dice_scene.h"
 #include "dice/die_sprite_cache.h"
 #include "dice/die_sprites.h"
@@ -27,7 +29,7 @@ namespace {
 constexpr std::uint32_t kPreviewInterval = 15;
 
 TImage LoadingPicture() {
-  const auto jpeg = EmbeddedLoadingPicture();
+  const auto jpeg = EmbeddedLoadingPicture(LanguageInUse());
   try {
     return DecodeJpeg(std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
   } catch (const std::exception&) {
@@ -52,7 +54,7 @@ TfmLoading::TfmLoading(TLoadTargets targets, std::string dataFolder, const ICloc
       FClock(clock),
       FCanvas(canvas),
       FDieSpriteCacheFile(std::move(dieSpriteCacheFile)),
-      FWindow("Загрузка...", Width, Height, TWindowFrame::wfBorderless),
+      FWindow(TrUtf8("Загрузка..."), Width, Height, TWindowFrame::wfBorderless),
       FPicture(LoadingPicture()) {
   FWindow.Show();
   TGame& game = FTargets.Game;
@@ -70,6 +72,10 @@ TfmLoading::TfmLoading(TLoadTargets targets, std::string dataFolder, const ICloc
 
 std::string TfmLoading::PathOf(const char* fileName) const {
   return (std::filesystem::path(FDataFolder) / fileName).string();
+}
+
+std::string TfmLoading::PathInLanguage(const char* fileName) const {
+  return LanguageDataFile(FDataFolder, fileName, LanguageInUse());
 }
 
 void TfmLoading::PaintPreview() {
@@ -126,7 +132,7 @@ void TfmLoading::ProcessMessages() {
 bool TfmLoading::LoadGraphics() {
   FTargets.Sprites.Clear();
   TGraphCollection container;
-  container.FileName = PathOf("graph.col");
+  container.FileName = PathInLanguage("graph.col");
   container.AfterRecord = [this] { ProcessMessages(); };
   try {
     std::string failure;
@@ -179,7 +185,7 @@ bool TfmLoading::LoadAll() {
   }
   LoadDieSprites();
   LoadTimes.DieSprites += lap();
-  FTargets.Banners.FileName = PathOf("rekl.col");
+  FTargets.Banners.FileName = PathInLanguage("rekl.col");
   std::string failure;
   const bool banners = ShownIfFailed(FTargets.Banners.Load(&failure), failure) && FTargets.Banners.Count() > 1;
   LoadTimes.Banners = lap();

@@ -80,6 +80,8 @@ private:
   void CloseRequested() override { ++FRefusedCloses; }
 
   std::string PathOf(const char* fileName) const;
+  // The art with words comes in the language in use; the font is every language's.
+  std::string PathInLanguage(const char* fileName) const;
   // From the cache when this program made it; false leaves them to be rendered.
   bool ReadCachedDieSprites();
   // Rendered on the canvas when the cache gave none, and kept in it.

@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <span>
 
+#include "base/language.h"
+
 // Data built into the executable rather than read from its folder: made at build time by
-// the asset pipeline (see assets/CMakeLists.txt). No dependency beyond the C++ library.
+// the asset pipeline (see assets/CMakeLists.txt). No dependency beyond the C++ library and
+// the languages' names.
 
 constexpr int EmbeddedSoundCount = 4;
 
@@ -13,8 +16,8 @@ constexpr int EmbeddedSoundCount = 4;
 // 3 victory (22050 Hz, 8 bit, 1.01 s). Empty for any other index.
 std::span<const unsigned char> EmbeddedSound(int index);
 
-// The loading window's 200 x 125 picture, a JPEG file.
-std::span<const unsigned char> EmbeddedLoadingPicture();
+// The loading window's 200 x 125 picture with its words in `language`, a JPEG file.
+std::span<const unsigned char> EmbeddedLoadingPicture(TLanguage language);
 
 // The window and desktop icon, 48 x 48: a 32-bit BMP file with an alpha channel.
 std::span<const unsigned char> EmbeddedWindowIcon();

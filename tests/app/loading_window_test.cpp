@@ -6,6 +6,8 @@
 
 #include "ads/reklama.h"
 #include "app/loading_window.h"
+#include "base/catalogue.h"
+#include "base/language_files.h"
 #include "dice/die_sprites.h"
 #include "game/game.h"
 #include "game/random.h"
@@ -92,6 +94,27 @@ TEST_F(LoadingWindowTest, TheGeneratorMovesOnAlikeWhetherTheSpritesAreRenderedOr
   const int rendered = drawAfterLoad();
   ASSERT_TRUE(std::filesystem::exists(cache.File("die_sprites.cache")));
   EXPECT_EQ(drawAfterLoad(), rendered);
+}
+
+TEST_F(LoadingWindowTest, InEnglishTheArtWithWordsIsTheEnglishOneAndTheRestIsShared) {
+  TFakeClock clock;
+  const auto pixelsOf = [this](const char* name) {
+    const TSurface* surface = Sprites.FindSurface(name);
+    std::vector<std::uint32_t> pixels(surface ? static_cast<std::size_t>(surface->Width()) * surface->Height() : 0);
+    if (surface) surface->ReadPixels(pixels.data());
+    return pixels;
+  };
+  ASSERT_TRUE(TfmLoading(Targets(), THOUSAND_RUNTIME_DIR, clock, Canvas).LoadAll());
+  const std::vector<std::uint32_t> russianRoll = pixelsOf("BT_DO"), russianIcon = pixelsOf("STAT");
+
+  UseLanguage(TLanguage::English, CatalogueFolder(THOUSAND_RUNTIME_DIR));
+  const bool loaded = TfmLoading(Targets(), THOUSAND_RUNTIME_DIR, clock, Canvas).LoadAll();
+  UseLanguage(TLanguage::Russian, CatalogueFolder(THOUSAND_RUNTIME_DIR));
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(pixelsOf("BT_DO").empty());
+  EXPECT_NE(pixelsOf("BT_DO"), russianRoll) << "the label in English";
+  EXPECT_EQ(pixelsOf("STAT"), russianIcon);
+  EXPECT_EQ(Banners.FileName, std::string(THOUSAND_RUNTIME_DIR) + "/en/rekl.col");
 }
 
 TEST_F(LoadingWindowTest, ThePreviewPanelIsDrawnOverThePicture) {

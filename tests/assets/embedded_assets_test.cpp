@@ -60,10 +60,15 @@ TEST(EmbeddedAssets, SoundsHaveTheirExactFormatsAndLengths) {
   EXPECT_TRUE(EmbeddedSound(EmbeddedSoundCount).empty());
 }
 
-TEST(EmbeddedAssets, LoadingPictureAndIconDecode) {
-  const TImage picture = DecodeJpeg(View(EmbeddedLoadingPicture()));
-  EXPECT_EQ(picture.Width, 200);
-  EXPECT_EQ(picture.Height, 125);
+TEST(EmbeddedAssets, LoadingPictureOfEachLanguageAndIconDecode) {
+  for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
+    SCOPED_TRACE(LanguageCode(language));
+    const TImage picture = DecodeJpeg(View(EmbeddedLoadingPicture(language)));
+    EXPECT_EQ(picture.Width, 200);
+    EXPECT_EQ(picture.Height, 125);
+  }
+  EXPECT_NE(View(EmbeddedLoadingPicture(TLanguage::English)), View(EmbeddedLoadingPicture(TLanguage::Russian)))
+      << "the English picture has its own words";
   const TImage icon = DecodeBmp(View(EmbeddedWindowIcon()));
   EXPECT_EQ(icon.Width, 48);
   EXPECT_EQ(icon.Height, 48);

@@ -1,7 +1,8 @@
 // Writes the C++ source of the data built into the executable: the four sound effects,
-// the loading window's picture and the window icon.
+// the loading window's picture in Russian and in English (its words from the English
+// catalogue) and the window icon.
 //
-//   thousand_embed_gen OUT.cpp LOADING.svg ICON.svg [PREVIEW_DIR]
+//   thousand_embed_gen OUT.cpp EN.po LOADING.svg ICON.svg [PREVIEW_DIR]
 //
 // With PREVIEW_DIR the pictures are also written there as PNG and the sounds as WAV.
 
@@ -9,6 +10,7 @@
 #include <exception>
 #include <string>
 
+#include "tools/assetgen/art_words.h"
 #include "tools/assetgen/image_files.h"
 #include "tools/assetgen/sound_synth.h"
 #include "tools/assetgen/sprite_flatten.h"
@@ -28,14 +30,16 @@ std::string ByteArray(const std::string& name, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 && argc != 5) {
-    std::fprintf(stderr, "usage: %s OUT.cpp LOADING.svg ICON.svg [PREVIEW_DIR]\n", argv[0]);
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr, "usage: %s OUT.cpp EN.po LOADING.svg ICON.svg [PREVIEW_DIR]\n", argv[0]);
     return 2;
   }
   try {
-    const std::string preview = argc == 5 ? argv[4] : "";
-    const TImage loading = FlattenOpaque(RenderSvg(ReadSvgFile(argv[2])));
-    const TRaster icon = RenderSvg(ReadSvgFile(argv[3]));
+    const std::string preview = argc == 6 ? argv[5] : "";
+    const std::string loadingSvg = ReadSvgFile(argv[3]);
+    const TImage loading = FlattenOpaque(RenderSvg(loadingSvg));
+    const TImage loadingEnglish = FlattenOpaque(RenderSvg(DrawnSvg(loadingSvg, CatalogueLanguage(argv[2]), argv[3])));
+    const TRaster icon = RenderSvg(ReadSvgFile(argv[4]));
     std::string source =
         "// Made by thousand_embed_gen at build time; not kept in the repository.\n"
         "#include \"assets/embedded.h\"\n\nnamespace {\n\n";
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
       if (!preview.empty()) WriteFileBytes(preview + "/sound" + std::to_string(i) + ".wav", wav);
     }
     source += ByteArray("LoadingPicture", EncodeJpeg(loading, 92));
+    source += ByteArray("LoadingPictureEnglish", EncodeJpeg(loadingEnglish, 92));
     source += ByteArray("WindowIcon", EncodeBmpWithAlpha(icon));
     source +=
         "}  // namespace\n\n"
@@ -56,11 +61,15 @@ int main(int argc, char** argv) {
         "    default: return {};\n"
         "  }\n"
         "}\n\n"
-        "std::span<const unsigned char> EmbeddedLoadingPicture() { return LoadingPicture; }\n\n"
+        "std::span<const unsigned char> EmbeddedLoadingPicture(TLanguage language) {\n"
+        "  if (language == TLanguage::English) return LoadingPictureEnglish;\n"
+        "  return LoadingPicture;\n"
+        "}\n\n"
         "std::span<const unsigned char> EmbeddedWindowIcon() { return WindowIcon; }\n";
     WriteFileBytes(argv[1], source);
     if (!preview.empty()) {
       WriteFileBytes(preview + "/loading.png", EncodePng(loading));
+      WriteFileBytes(preview + "/loading-en.png", EncodePng(loadingEnglish));
       WriteFileBytes(preview + "/icon.png", EncodePng(FlattenKeyed(icon, 0x005A3119)));
     }
   } catch (const std::exception& e) {
