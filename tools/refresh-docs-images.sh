@@ -10,8 +10,9 @@ build=build/default
 cmake --build --preset default --target thousand-screenshots thousand_contact_sheets
 shots=$build/docs
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/bin/thousand-screenshots" "$shots"
-for png in "$shots"/*.png; do
-  name=$(basename "$png")
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/bin/thousand-screenshots" --lang en "$shots/en"
+for png in "$shots"/*.png "$shots"/en/*.png; do
+  name=${png#"$shots"/}
   [[ -f docs/$name ]] && cp "$png" "docs/$name"
 done
 git status --short docs

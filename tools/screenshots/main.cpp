@@ -13,7 +13,9 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "base/catalogue.h"
 #include "base/cp1251.h"
+#include "base/language_files.h"
 #include "game/random.h"
 #include "platform/api/clock.h"
 #include "platform/dialogs/file_dialog_ingame.h"
@@ -99,9 +101,16 @@ TImage MainMenu(TScene& scene) {
   return FrameOf(scene);
 }
 
+// The players' names of the pictures, as a player of that language would type them.
+const char* Named(const char* russian, const char* english) {
+  return LanguageInUse() == TLanguage::English ? english : russian;
+}
+
 TImage Players(TScene& scene) {
-  for (const char* name : {"Петя", "Маша", "Коля"}) scene.AddPlayer(name, PlayerKindHuman);
-  for (const char* name : {"Робот1", "Робот2", "Робот3"}) scene.AddPlayer(name, PlayerKindComputer);
+  for (const char* name : {Named("Петя", "Pete"), Named("Маша", "Mary"), Named("Коля", "Nick")})
+    scene.AddPlayer(name, PlayerKindHuman);
+  for (const char* name : {Named("Робот1", "Robot1"), Named("Робот2", "Robot2"), Named("Робот3", "Robot3")})
+    scene.AddPlayer(name, PlayerKindComputer);
   scene.Form->SetScreen(TScreenKind::skPlayers);
   scene.ClickMenuZone(TPlayersZones::KindLine);
   scene.ClickMenuZone(TPlayersZones::Row(2));
@@ -126,7 +135,7 @@ TImage FileDialog(TScene& scene) {
   fs::create_directories(folder);
   for (int i = 0; i < 12; ++i) std::ofstream(folder / ("g" + std::to_string(10 + i) + ".sav")) << "x";
   TInGameFileDialog dialog(scene.Form->Window(), scene.Form->Sprites(), scene.Form->Letters());
-  dialog.Open({false, "Чтение игры", "Файлы записи", "sav", folder.string()});
+  dialog.Open({false, TrUtf8("Чтение игры"), TrUtf8("Файлы записи"), "sav", folder.string()});
   TSurface frame;
   frame.SetSize(TInGameFileDialog::Width, TInGameFileDialog::Height);
   dialog.Draw(frame);
@@ -152,9 +161,9 @@ bool PersonMayAct(const TGame& game, const TGameLoop& loop) {
 }
 
 TGamePictures WholeGame(TScene& scene) {
-  scene.AddPlayer("Робот А", PlayerKindComputer);
-  scene.AddPlayer("Вы", PlayerKindHuman);
-  scene.AddPlayer("Робот Б", PlayerKindComputer);
+  scene.AddPlayer(Named("Робот А", "Robot A"), PlayerKindComputer);
+  scene.AddPlayer(Named("Вы", "You"), PlayerKindHuman);
+  scene.AddPlayer(Named("Робот Б", "Robot B"), PlayerKindComputer);
   TfmMain& form = *scene.Form;
   const TGame& game = form.Game();
   TGamePictures pictures;
@@ -220,11 +229,14 @@ TStatisticsPictures Statistics(TScene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: thousand-screenshots OUTDIR\n");
+  const bool english = argc == 4 && std::string(argv[1]) == "--lang" && std::string(argv[2]) == "en";
+  if (argc != 2 && !english) {
+    std::fprintf(stderr, "usage: thousand-screenshots [--lang en] OUTDIR\n");
     return 2;
   }
-  const fs::path out = argv[1];
+  const fs::path out = argv[argc - 1];
+  // Before any thread: the English catalogue is looked up through the process's environment.
+  if (english) UseLanguage(TLanguage::English, CatalogueFolder(THOUSAND_RUNTIME_DIR));
   std::error_code error;
   fs::create_directories(out, error);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
