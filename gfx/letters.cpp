@@ -109,8 +109,22 @@ int TLettersCollection::TextHeight(std::string_view text, int spacing) const {
   return height;
 }
 
+namespace {
+
+std::function<void(std::string_view)>& DrawnLinesWatcher() {
+  static std::function<void(std::string_view)> watcher;
+  return watcher;
+}
+
+}  // namespace
+
+void TLettersCollection::WatchDrawnLines(std::function<void(std::string_view line)> watcher) {
+  DrawnLinesWatcher() = std::move(watcher);
+}
+
 void TLettersCollection::DrawLine(TSurface& target, int x, int y, std::string_view line, TLetterAlign horizontal,
                                   TLetterAlign vertical) const {
+  if (const auto& watcher = DrawnLinesWatcher()) watcher(line);
   const std::vector<int> glyphs = TextToGlyphs(line);
   // Alignments that do not belong to an axis leave the start on the given point.
   if (horizontal == TLetterAlign::laCenter)

@@ -60,6 +60,10 @@ public:
   void DrawText(TSurface& target, int x, int y, std::string_view text, TLetterAlign horizontal,
                 TLetterAlign vertical, int spacing) const;
 
+  // Every line any collection draws from now on, as given, goes to `watcher` too (none when
+  // empty): a check that each screen speaks the language in use reads them. Drawing thread only.
+  static void WatchDrawnLines(std::function<void(std::string_view line)> watcher);
+
 private:
   int WidthOf(const std::vector<int>& glyphs) const;
   int HeightOf(const std::vector<int>& glyphs) const;

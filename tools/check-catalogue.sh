@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a text of the sources has no English, or when en.po keeps an entry that no text
 # of the sources has any more (it went obsolete), or when a translation's format arguments or
-# line ends do not match its key, or when a Russian text of the sources bypasses the catalogue.
+# line ends do not match its key, or when a Russian text of the sources bypasses the catalogue,
+# or when the game's font lacks a character of a drawn text's English.
 # Usage: check-catalogue.sh SOURCE_DIR EN_PO SOURCE_LIST_FILE [EXTRA_POT...]
 set -euo pipefail
 source_dir=$1 en_po=$2 source_list=$3
@@ -40,7 +41,8 @@ grep -q '^#~ msgid' "$work/obsolete.po" 2>/dev/null && {
 }
 # A Russian text the catalogue never sees would stay Russian on English screens. Allowed: the
 # language's own name on the language line, and what thousand-cli prints (its data stays as it is).
-(cd "$source_dir" && xgettext "${options[@]}" --extract-all --output="$work/everything.pot" "${sources[@]}")
+# Every string of the sources, for that search only: xgettext's warnings about them say nothing.
+(cd "$source_dir" && xgettext "${options[@]}" --extract-all --output="$work/everything.pot" "${sources[@]}" 2>/dev/null)
 python3 - "$work/everything.pot" "$work/sources.pot" <<'PY' || failed=1
 import re, sys
 def entries(path):
@@ -59,6 +61,31 @@ loose = [(text, refs) for text, refs in entries(sys.argv[1])
 for text, refs in loose:
     print(f"a Russian text outside the catalogue: {text!r} at {' '.join(refs)}", file=sys.stderr)
 sys.exit(1 if loose else 0)
+PY
+# The program's texts are drawn with the game's bitmap font (the art's own words are drawn from
+# their SVG with the desktop's fonts): every character of their English must have a glyph.
+python3 - "$work/merged.po" "$source_dir/assets/font/charset.txt" <<'PY' || failed=1
+import re, sys
+text = open(sys.argv[1], encoding="utf-8").read()
+charset = set(" ")
+for line in open(sys.argv[2], encoding="utf-8"):
+    if not line.startswith("#"):
+        charset.update(line.rstrip("\n"))
+charset.update("\r\n")
+bad = []
+for block in text.split("\n\n"):
+    refs = [r for l in block.splitlines() if l.startswith("#: ") for r in l[3:].split()]
+    m = re.search(r'^msgstr ((?:".*"\n?)+)', block, re.M)
+    if not m or not refs or all(r.startswith("assets/") for r in refs):
+        continue
+    english = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1)))
+    english = english.replace('\\"', '"').replace("\\r", "\r").replace("\\n", "\n").replace("\\\\", "\\")
+    missing = sorted(set(english) - charset)
+    if missing:
+        bad.append((english, missing))
+for english, missing in bad:
+    print(f"no glyph in the game's font for {''.join(missing)!r} in {english!r}", file=sys.stderr)
+sys.exit(1 if bad else 0)
 PY
 bash "$source_dir/po/msgfmt-quiet.sh" --check --output-file=/dev/null "$work/merged.po" || failed=1
 exit $failed

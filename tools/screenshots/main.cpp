@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <chrono>
 #include <thread>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/dialogs/file_dialog_ingame.h"
 #include "platform/desktop/silent_services.h"
 #include "tools/assetgen/image_files.h"
+#include "tools/screenshots/drawn_language_check.h"
 
 namespace {
 
@@ -237,6 +239,8 @@ int main(int argc, char** argv) {
   const fs::path out = argv[argc - 1];
   // Before any thread: the English catalogue is looked up through the process's environment.
   if (english) UseLanguage(TLanguage::English, CatalogueFolder(THOUSAND_RUNTIME_DIR));
+  std::optional<TDrawnLanguageCheck> languageCheck;
+  if (english) languageCheck.emplace();
   std::error_code error;
   fs::create_directories(out, error);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -252,6 +256,7 @@ int main(int argc, char** argv) {
   };
   const auto shoot = [&](const char* name, const std::function<TImage(TScene&)>& make) {
     TScene scene;
+    if (languageCheck) languageCheck->ReadWith(&scene.Form->Letters());
     save(name, scene.Loaded() ? make(scene) : TImage{});
   };
   shoot("menu-main.png", MainMenu);
@@ -261,6 +266,7 @@ int main(int argc, char** argv) {
   shoot("menu-file-dialog.png", FileDialog);
   {
     TScene scene;
+    if (languageCheck) languageCheck->ReadWith(&scene.Form->Letters());
     const TGamePictures game = scene.Loaded() ? WholeGame(scene) : TGamePictures{};
     save("table-play.png", game.Play);
     save("table-win.png", game.Win);
@@ -269,6 +275,13 @@ int main(int argc, char** argv) {
     save("stats-records.png", statistics.Records);
     save("stats-dice.png", statistics.Dice);
     save("stats-sheet.png", statistics.Sheet);
+  }
+  if (languageCheck) {
+    languageCheck->ReadWith(nullptr);
+    for (const std::string& fault : languageCheck->Faults()) {
+      std::fprintf(stderr, "thousand-screenshots: %s\n", fault.c_str());
+      ++failures;
+    }
   }
   SDL_Quit();
   return failures == 0 ? 0 : 1;
