@@ -26,14 +26,14 @@ bool HasScheme(std::string_view link) {
 
 }  // namespace
 
-std::string ResolveLink(std::string_view link, const std::string& executableFolder) {
+std::string ResolveLink(std::string_view link, const std::string& executableFolder, TLanguage language) {
   const std::string text = Utf8(link);
   if (text.empty() || HasScheme(text)) return text;
   // A page of the game's data is opened in the language the game speaks.
-  return std::filesystem::path(LanguageDataFile(executableFolder, text, LanguageInUse())).lexically_normal().string();
+  return std::filesystem::path(LanguageDataFile(executableFolder, text, language)).lexically_normal().string();
 }
 
 void TSdlLinkOpener::Open(const std::string& link) {
-  const std::string target = ResolveLink(link, FFolder);
+  const std::string target = ResolveLink(link, FFolder, LanguageInUse());
   if (!target.empty()) SDL_OpenURL(target.c_str());
 }

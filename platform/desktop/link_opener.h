@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/language.h"
+
 // Opens a banner's or a credit line's link with the desktop's default handler.
 class ILinkOpener {
 public:
@@ -13,8 +15,9 @@ public:
 
 // What the desktop is handed for a link (UTF-8): a link with a scheme ("http://...",
 // "mailto:...") as it stands; one without names a file beside the executable, given as its
-// full path. An empty link gives an empty result (nothing to open).
-std::string ResolveLink(std::string_view link, const std::string& executableFolder);
+// full path, the copy of `language` where the data has one ("en/rules.html"). An empty link
+// gives an empty result (nothing to open).
+std::string ResolveLink(std::string_view link, const std::string& executableFolder, TLanguage language);
 
 // SDL_OpenURL, which hands the link to xdg-open; a failure to open cannot be told apart
 // from success, so nothing is reported.

@@ -35,8 +35,23 @@ TEST(ResolveLink, SchemesStayAndBareNamesLieBesideTheExecutable) {
       {"www.example.org", "/opt/thousand/www.example.org"},
       {"", ""},
   };
-  for (const TLinkCase& c : cases) EXPECT_EQ(ResolveLink(c.Link, "/opt/thousand"), c.Expected) << c.Link;
-  EXPECT_EQ(ResolveLink(Cp1251("правила.html"), "/opt/thousand"), "/opt/thousand/правила.html");
+  for (const TLinkCase& c : cases)
+    EXPECT_EQ(ResolveLink(c.Link, "/opt/thousand", TLanguage::Russian), c.Expected) << c.Link;
+  EXPECT_EQ(ResolveLink(Cp1251("правила.html"), "/opt/thousand", TLanguage::Russian), "/opt/thousand/правила.html");
+}
+
+TEST(ResolveLink, AGamePageOpensInTheLanguageInUseWhereItHasOne) {
+  TScratchDir data;
+  data.Write("rules.html", "ru");
+  data.Write("banner.html", "ru");
+  std::filesystem::create_directories(data.Path() / "en");
+  std::ofstream(data.Path() / "en" / "rules.html") << "en";
+  const std::string folder = data.Path().string();
+  EXPECT_EQ(ResolveLink("rules.html", folder, TLanguage::English), (data.Path() / "en" / "rules.html").string());
+  EXPECT_EQ(ResolveLink("banner.html", folder, TLanguage::English), (data.Path() / "banner.html").string())
+      << "no English copy: the Russian page";
+  EXPECT_EQ(ResolveLink("rules.html", folder, TLanguage::Russian), (data.Path() / "rules.html").string());
+  EXPECT_EQ(ResolveLink("mailto:team@example.org", folder, TLanguage::English), "mailto:team@example.org");
 }
 
 TEST(ExecutableFolder, IsTheFolderOfTheTestProgram) {
