@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -62,11 +64,41 @@ const TMixer* Mixer() {
 
 }  // namespace
 
-TSdlSound::TSdlSound(const std::array<std::span<const unsigned char>, EffectCount>& wavFiles) : FWavFiles(wavFiles) {}
+TSdlSound::TSdlSound(const std::array<std::span<const unsigned char>, EffectCount>& wavFiles) : FWavFiles(wavFiles) {
+  FThread.emplace([this] { Serve(); });
+}
 
 TSdlSound::~TSdlSound() {
-  CloseDevice();
+  FThread.reset();  // an opening or closing under way ends first; one not begun never will
+  if (FDevice == TDevice::Open || FDevice == TDevice::Closing) CloseDevice();
   if (FAudioInitialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void TSdlSound::Serve() {
+  std::unique_lock lock(FMutex);
+  for (;;) {
+    if (FDevice == TDevice::Opening) {
+      lock.unlock();
+      const bool opened = OpenDevice();
+      lock.lock();
+      FDeviceFound = FDeviceFound || opened;
+      // A device lost since it was found stays silent; the next effect tries again.
+      FNoDevice = !FDeviceFound;
+      FDevice = opened ? TDevice::Open : TDevice::Closed;
+      FQuietTicks = 0;
+      for (const int index : FWaiting)
+        if (opened) PlayNow(index);
+      FWaiting.clear();
+    } else if (FDevice == TDevice::Closing) {
+      lock.unlock();
+      CloseDevice();
+      lock.lock();
+      FDevice = FWaiting.empty() ? TDevice::Closed : TDevice::Opening;
+    } else {
+      break;
+    }
+  }
+  FSettled.notify_all();
 }
 
 bool TSdlSound::OpenDevice() {
@@ -77,8 +109,6 @@ bool TSdlSound::OpenDevice() {
   const TMixer* mixer = Mixer();
   if (!FAudioInitialised || !mixer) return false;
   if (mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
-  FDeviceOpen = true;
-  FQuietTicks = 0;
   mixer->AllocateChannels(kChannels);
   for (int i = 0; i < EffectCount; ++i) {
     const auto& wav = FWavFiles[i];
@@ -90,7 +120,6 @@ bool TSdlSound::OpenDevice() {
 }
 
 void TSdlSound::CloseDevice() {
-  if (!FDeviceOpen) return;
   const TMixer& mixer = *Mixer();
   mixer.HaltChannel(-1);
   for (Mix_Chunk*& effect : FEffects) {
@@ -98,29 +127,62 @@ void TSdlSound::CloseDevice() {
     effect = nullptr;
   }
   mixer.CloseAudio();
-  FDeviceOpen = false;
 }
 
-bool TSdlSound::EffectLoaded(int index) const {
-  return index >= 0 && index < EffectCount && FEffects[index] != nullptr;
-}
-
-void TSdlSound::Play(int index) {
-  if (FNoDevice || index < 0 || index >= EffectCount || FWavFiles[index].empty()) return;
-  // A device lost since it was found stays silent; the next effect tries again.
-  if (!FDeviceOpen && !OpenDevice()) {
-    FNoDevice = !FDeviceFound;
-    return;
-  }
-  FDeviceFound = true;
+void TSdlSound::PlayNow(int index) {
   if (FEffects[index]) Mixer()->PlayChannel(-1, FEffects[index], 0, -1);
 }
 
+bool TSdlSound::DeviceFound() const {
+  std::lock_guard lock(FMutex);
+  return FDeviceFound;
+}
+
+bool TSdlSound::DeviceOpen() const {
+  std::lock_guard lock(FMutex);
+  return FDevice == TDevice::Open;
+}
+
+bool TSdlSound::EffectLoaded(int index) const {
+  std::lock_guard lock(FMutex);
+  return FDevice == TDevice::Open && index >= 0 && index < EffectCount && FEffects[index] != nullptr;
+}
+
+bool TSdlSound::Settle(int timeoutMs) const {
+  std::unique_lock lock(FMutex);
+  return FSettled.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
+    return FDevice == TDevice::Open || FDevice == TDevice::Closed;
+  });
+}
+
+void TSdlSound::Play(int index) {
+  if (index < 0 || index >= EffectCount || FWavFiles[index].empty()) return;
+  std::lock_guard lock(FMutex);
+  if (FNoDevice) return;
+  switch (FDevice) {
+    case TDevice::Open:
+      FQuietTicks = 0;
+      return PlayNow(index);
+    case TDevice::Closed:
+      FDevice = TDevice::Opening;
+      FWaiting.push_back(index);
+      return FThread->Wake();
+    case TDevice::Opening:
+    case TDevice::Closing:
+      // Each effect once, however often it is asked for before the device opens.
+      if (std::find(FWaiting.begin(), FWaiting.end(), index) == FWaiting.end()) FWaiting.push_back(index);
+      return;
+  }
+}
+
 void TSdlSound::Tick() {
-  if (!FDeviceOpen) return;
+  std::lock_guard lock(FMutex);
+  if (FDevice != TDevice::Open) return;
   if (Mixer()->Playing(-1) > 0) {
     FQuietTicks = 0;
     return;
   }
-  if (++FQuietTicks >= RestTicks) CloseDevice();
+  if (++FQuietTicks < RestTicks) return;
+  FDevice = TDevice::Closing;
+  FThread->Wake();
 }

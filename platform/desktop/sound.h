@@ -1,7 +1,13 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <vector>
+
+#include "base/worker_thread.h"
 
 struct Mix_Chunk;
 
@@ -23,13 +29,14 @@ public:
 // none of them. An open device keeps SDL's mixing thread awake even in silence, so the device
 // is closed once nothing has played for RestTicks ticks and opened again by the next effect;
 // the effects are decoded for the device each time it opens, since another device may want
-// another format.
+// another format. Opening and closing take tens of milliseconds (the sound server answers),
+// so they run on a thread of the sound's own: a tick never waits for them, and an effect asked
+// for meanwhile plays as soon as the device is open.
 class TSdlSound final : public ISound {
 public:
   static constexpr int EffectCount = 4;
-  // Twenty seconds of 15 ms ticks. Opening the device again holds a tick for about 50 ms, a
-  // hitch a player sees: it stays open through a game's turns, a person's thinking between
-  // them included, and rests only on a table left standing.
+  // Twenty seconds of 15 ms ticks: the device stays open through a game's turns, a person's
+  // thinking between them included, and rests only on a table left standing.
   static constexpr int RestTicks = 1333;
 
   // The WAV files are read again whenever the device opens: they must outlive the sound.
@@ -38,26 +45,39 @@ public:
   TSdlSound(const TSdlSound&) = delete;
   TSdlSound& operator=(const TSdlSound&) = delete;
 
-  // Plays on a free channel, opening the device first if it rests; when every channel is busy
-  // the effect is skipped. When the first effect finds no device, none is looked for again.
+  // Plays on a free channel, or once the resting device has opened; when every channel is
+  // busy the effect is skipped. When the first search finds no device, none is looked for again.
   void Play(int index) override;
   void Tick() override;
+
   // Whether a device has opened (the effects then play).
-  bool DeviceFound() const { return FDeviceFound; }
+  bool DeviceFound() const;
   // Whether the device is open now: from an effect until it has rested.
-  bool DeviceOpen() const { return FDeviceOpen; }
+  bool DeviceOpen() const;
   // Whether effect `index` is decoded for the open device; false while the device rests.
   bool EffectLoaded(int index) const;
+  // Waits until the device is neither opening nor closing; false when it still is at the end.
+  bool Settle(int timeoutMs) const;
 
 private:
+  enum class TDevice { Closed, Opening, Open, Closing };
+
+  // The sound thread's work: open or close until the device is where the game wants it.
+  void Serve();
   bool OpenDevice();
   void CloseDevice();
+  void PlayNow(int index);
 
   std::array<std::span<const unsigned char>, EffectCount> FWavFiles;
+  mutable std::mutex FMutex;
+  mutable std::condition_variable FSettled;
+  TDevice FDevice = TDevice::Closed;
+  std::vector<int> FWaiting;  // effects asked for while the device opens
   bool FAudioInitialised = false;
   bool FDeviceFound = false;
   bool FNoDevice = false;  // the first search found none
-  bool FDeviceOpen = false;
   int FQuietTicks = 0;
   std::array<Mix_Chunk*, EffectCount> FEffects{};
+  // Made last and stopped first, so that it never works on a sound being made or unmade.
+  std::optional<TWorkerThread> FThread;
 };

@@ -158,10 +158,15 @@ std::array<std::span<const unsigned char>, TSdlSound::EffectCount> EmbeddedEffec
   return {EmbeddedSound(0), EmbeddedSound(1), EmbeddedSound(2), EmbeddedSound(3)};
 }
 
+// The device opens and closes on the sound's own thread; a test waits for it to settle.
+constexpr int kSettleMs = 10000;
+
 TEST(SdlSound, OpensWithTheFirstEffectLoadsTheFourAndPlaysThemWithoutWaiting) {
   TSdlSound sound(EmbeddedEffects());
   EXPECT_FALSE(sound.DeviceOpen()) << "nothing opened before an effect";
   sound.Play(0);
+  sound.Play(1);  // asked for while the device opens: played once it is open
+  ASSERT_TRUE(sound.Settle(kSettleMs));
   ASSERT_TRUE(sound.DeviceFound()) << "the dummy driver of the test runner opens";
   EXPECT_TRUE(sound.DeviceOpen());
   for (int i = 0; i < TSdlSound::EffectCount; ++i) EXPECT_TRUE(sound.EffectLoaded(i)) << i;
@@ -174,16 +179,19 @@ TEST(SdlSound, TheDeviceRestsOnceNothingHasPlayedForAWhileAndTheNextEffectOpensI
   sound.Play(-1);
   EXPECT_FALSE(sound.DeviceOpen()) << "no effect, no device";
   sound.Play(0);  // a die landing, short
+  ASSERT_TRUE(sound.Settle(kSettleMs));
   ASSERT_TRUE(sound.DeviceFound());
   const std::uint32_t landed = SDL_GetTicks() + 1000;
   while (SDL_GetTicks() < landed) SDL_Delay(10);
   for (int tick = 1; tick < TSdlSound::RestTicks; ++tick) sound.Tick();
   EXPECT_TRUE(sound.DeviceOpen()) << "not yet";
   sound.Tick();
+  ASSERT_TRUE(sound.Settle(kSettleMs));
   EXPECT_FALSE(sound.DeviceOpen());
   EXPECT_FALSE(sound.EffectLoaded(2)) << "the effects go with the device";
 
   sound.Play(2);  // the new game's fanfare, 1.66 s
+  ASSERT_TRUE(sound.Settle(kSettleMs));
   EXPECT_TRUE(sound.DeviceOpen());
   EXPECT_TRUE(sound.EffectLoaded(2));
   for (int tick = 0; tick < TSdlSound::RestTicks; ++tick) sound.Tick();
@@ -195,6 +203,7 @@ TEST(SdlSound, TheDeviceRestsOnceNothingHasPlayedForAWhileAndTheNextEffectOpensI
     sound.Tick();
     ++quietTicks;
     SDL_Delay(1);
+    sound.Settle(kSettleMs);
   }
   EXPECT_FALSE(sound.DeviceOpen());
   EXPECT_GE(quietTicks, TSdlSound::RestTicks);
@@ -207,6 +216,7 @@ TEST(SdlSound, WithoutADeviceItIsSilent) {
   {
     TSdlSound sound(EmbeddedEffects());
     sound.Play(0);
+    ASSERT_TRUE(sound.Settle(kSettleMs));
     EXPECT_FALSE(sound.DeviceFound());
     EXPECT_FALSE(sound.EffectLoaded(0));
     sound.Play(0);
