@@ -12,6 +12,7 @@
 #include "base/freed_memory.h"
 #include "base/worker_thread.h"
 #include "base/rect.h"
+#include "tests/support/sanitized_build.h"
 
 TEST(Bin4, EncodesLeastSignificantByteFirstAndBack) {
   const struct {
@@ -88,9 +89,11 @@ TEST(WorkerThread, ServesWakesAndStopsWithOneInHand) {
 
 // The allocator's macros come only with a header of the C library: without one the call
 // compiled to nothing and no memory ever went back.
-TEST(FreedMemory, GoesBackWhereTheCLibraryCanDoIt) {
+// Under the sanitizer the C library's allocator is not the one in use, and walking its unmade
+// arenas crashed a worker: there is nothing to give back there.
+TEST(FreedMemory, GoesBackWhereTheCLibraryCanDoItAndIsLeftAloneUnderTheSanitizer) {
 #if defined(__linux__) && defined(__GLIBC__)
-  EXPECT_TRUE(ReturnFreedMemory());
+  EXPECT_EQ(ReturnFreedMemory(), !SanitizedBuild);
 #else
   GTEST_SKIP() << "no way to give freed memory back here";
 #endif
